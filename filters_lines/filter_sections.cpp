@@ -1,0 +1,7 @@
+#include "filters_lines/filter_sections.h"
+
+namespace kapi7 {
+
+void FilterSections::filterMenu() { returnToMainMenu(); }
+
+}  // namespace kapi7

@@ -1,0 +1,7 @@
+#include "filters_lines/level_values.h"
+
+namespace kapi7 {
+
+void LevelValues::attenuationIntroPage() { returnToMainMenu(); }
+
+}  // namespace kapi7

@@ -1,0 +1,57 @@
+#pragma once
+// The ErrorTrap: one installed handler at a time takes every RuntimeError.
+// A handler ends by returning (RetryFailedStep), by resumeAt (a jump to a named
+// screen), or by ending the program.
+#include <functional>
+#include <string>
+
+#include "frame/runtime_error.h"
+#include "frame/screen_flow.h"
+
+namespace frame {
+
+// Where an error arose: in a statement that can be retried (starting another
+// program), or in a formula, which a retry would only repeat with the same values.
+enum class ErrorOrigin { Statement, Formula };
+
+class ErrorTrap {
+ public:
+  using Handler = std::function<void(const RuntimeError&, ErrorOrigin)>;
+
+  // Installing the handler that is installed already (same name) changes nothing.
+  void install(std::string name, Handler handler);
+  void uninstall();
+  bool installed() const { return static_cast<bool>(handler_); }
+  const std::string& installedName() const { return name_; }
+
+  // LastError: the number of the error being handled, 0 when none.
+  int lastError() const { return lastError_; }
+
+  // Runs one statement; a RuntimeError goes to the installed handler, and when
+  // the handler returns the statement runs again from its start.
+  template <class F>
+  void statement(F&& body) {
+    for (;;) {
+      try {
+        body();
+        return;
+      } catch (const RuntimeError& e) {
+        deliver(e, ErrorOrigin::Statement);
+      }
+    }
+  }
+
+  // Hands an error to the installed handler and returns when it asks for a retry;
+  // with no handler the NoHandlerReport ends the program.
+  void deliver(const RuntimeError& e, ErrorOrigin origin);
+
+  // What ends the program when an error meets no handler; set by the program.
+  std::function<void(const RuntimeError&)> noHandlerReport;
+
+ private:
+  Handler handler_;
+  std::string name_;
+  int lastError_ = 0;
+};
+
+}  // namespace frame

@@ -1,0 +1,63 @@
+#include "frame/error_trap.h"
+
+#include <gtest/gtest.h>
+
+namespace frame {
+namespace {
+
+TEST(ErrorTrap, RetryRunsTheFailedStatementAgainUntilItSucceeds) {
+  ErrorTrap trap;
+  int handled = 0;
+  std::vector<int> seen;
+  trap.install("h", [&](const RuntimeError&, ErrorOrigin origin) {
+    ++handled;
+    seen.push_back(trap.lastError());
+    EXPECT_EQ(origin, ErrorOrigin::Statement);
+  });
+  int attempts = 0;
+  int after = 0;
+  trap.statement([&] {
+    if (++attempts < 3) raise(ErrorCode::FileNotFound);
+  });
+  after = trap.lastError();
+  EXPECT_EQ(attempts, 3);
+  EXPECT_EQ(handled, 2);
+  EXPECT_EQ(seen, (std::vector<int>{53, 53}));
+  EXPECT_EQ(after, 0);
+}
+
+TEST(ErrorTrap, ResumeAtLeavesTheStatementAndKeepsTheHandler) {
+  ErrorTrap trap;
+  trap.install("h", [](const RuntimeError&, ErrorOrigin) { jumpTo([] {}); });
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::DivisionByZero); }), Jump);
+  EXPECT_TRUE(trap.installed());
+  EXPECT_EQ(trap.lastError(), 0);
+}
+
+TEST(ErrorTrap, InstallingTheSameHandlerAgainChangesNothing) {
+  ErrorTrap trap;
+  int first = 0, second = 0;
+  trap.install("general", [&](const RuntimeError&, ErrorOrigin) { ++first; jumpTo([] {}); });
+  trap.install("general", [&](const RuntimeError&, ErrorOrigin) { ++second; jumpTo([] {}); });
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::Overflow); }), Jump);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  trap.install("calc", [&](const RuntimeError&, ErrorOrigin) { ++second; jumpTo([] {}); });
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::Overflow); }), Jump);
+  EXPECT_EQ(second, 1);
+}
+
+TEST(ErrorTrap, WithoutAHandlerTheReportEndsTheProgram) {
+  struct ProgramEndForTest {};
+  ErrorTrap trap;
+  int reported = 0;
+  trap.noHandlerReport = [&](const RuntimeError& e) {
+    reported = e.number();
+    throw ProgramEndForTest{};
+  };
+  EXPECT_ANY_THROW(trap.statement([] { raise(ErrorCode::FileNotFound); }));
+  EXPECT_EQ(reported, 53);
+}
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,73 @@
+#include "frame/main_menu.h"
+
+#include "frame/keys.h"
+#include "frame/topic_screens.h"
+
+namespace frame {
+
+void drawMenuBanner(TextConsole& con) {
+  static const char* const rows[5] = {
+      "   ██▄   ▄██  ██████  ██▄   ██  ██    ██   ▀▀    ▀▀    ",
+      "   ███▄ ▄███  ██      ███▄  ██  ██    ██               ",
+      "   ██ ▀█▀ ██  █████   ██ ▀█▄██  ██    ██               ",
+      "   ██     ██  ██      ██   ▀██  ██    ██               ",
+      "   ██     ██  ██████  ██    ██   ▀████▀                ",
+  };
+  for (int i = 0; i < 5; ++i) con.writeAt(2 + i, 15, rows[i]);
+}
+
+void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& d,
+                 const std::function<void()>& installHandler) {
+  // 1
+  con.clearScreen();
+  if (d.step1HideKeyLine) con.hideKeyLine();
+  if (d.step1Reverse) con.setColors(ReverseText);
+  if (d.install == MenuInstall::InStep1 || d.install == MenuInstall::AfterClearScreen) installHandler();
+  // 2
+  if (d.header == MenuHeader::Banner) drawMenuBanner(con);
+  if (d.header == MenuHeader::TitleBox) titleBox(con, d.boxRow, d.boxCol, {d.boxTitle});
+  // 3
+  con.setColors(ReverseText);
+  for (const auto& [row, text] : d.bars) con.writeAt(row, d.barColumn, text);
+  if (d.header == MenuHeader::ChoiceBand) {
+    std::string blanks(19, ' ');
+    reverseBand(con, 17, 32, {blanks, "   A U S W A H L   ", blanks});
+  }
+  for (const MenuText& t : d.afterBars) {
+    con.setColors(NormalText);
+    con.writeAt(t.row, t.col, t.text);
+  }
+  if (d.install == MenuInstall::AfterBars) installHandler();
+  // 4
+  con.setColors(ReverseText);
+  con.setCursorPosition(d.statusRow, 1);
+  con.writeText(d.statusLeft);
+  con.writeCodes(enterSymbol());
+  con.writeText(d.statusRight);
+  if (d.statusLineEnd) con.lineEnd();
+  // 5
+  con.setColors(NormalText);
+  if (d.step5HideCursor) {
+    if (d.step5CursorLines) con.hideCursor(d.step5CursorLines->first, d.step5CursorLines->second);
+    else con.hideCursor();
+  }
+  if (d.install == MenuInstall::AfterStep5) installHandler();
+  // 6
+  for (;;) {
+    Key k = con.pollKeyUntilPressed();
+    if (k == Key(1, EscChar)) {
+      trap.statement([&] { con.chainProgram(d.escTarget); });
+      continue;
+    }
+    if (k == Key(1, CtrlEnterChar)) {
+      con.clearScreen();
+      con.endProgram();
+    }
+    if (k.size() == 1) {
+      for (const MenuEntry& e : d.entries)
+        if (e.key == k[0]) jumpTo(e.target);
+    }
+  }
+}
+
+}  // namespace frame

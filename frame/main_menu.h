@@ -1,0 +1,72 @@
+#pragma once
+// The MainMenu design: a header, the entry bars, the StatusLine and the key loop.
+// Each program hands over its own design; the frame draws it and runs the keys.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/error_trap.h"
+#include "frame/screen_flow.h"
+#include "frame/text_console.h"
+
+namespace frame {
+
+enum class MenuHeader { Banner, TitleBox, ChoiceBand, None };
+
+// When the menu installs the GeneralErrorHandler at each display.
+enum class MenuInstall {
+  NotAtDisplay,      // the program installs it elsewhere, or never
+  InStep1,           // with ClearScreen, HideKeyLine, ReverseText in step 1
+  AfterClearScreen,  // right after ClearScreen
+  AfterBars,         // after the bars, before the StatusLine
+  AfterStep5,        // after NormalText is set
+};
+
+struct MenuText {
+  int row;
+  int col;
+  std::string text;  // UTF-8
+};
+
+struct MenuEntry {
+  char key;
+  std::function<void()> target;  // a screen of the program, or a chain
+};
+
+struct MainMenuDesign {
+  MenuHeader header = MenuHeader::Banner;
+  // MenuTitleBox: its first row, column and title (the middle row's text between ║ and ║).
+  int boxRow = 1;
+  int boxCol = 1;
+  std::string boxTitle;
+  // Every bar, blank ones too, each at its row from barColumn, in drawing order.
+  int barColumn = 1;
+  std::vector<std::pair<int, std::string>> bars;
+  // Texts written in NormalText after the bars (KAPI_2's label).
+  std::vector<MenuText> afterBars;
+  int statusRow = 24;
+  std::string statusLeft;
+  std::string statusRight;
+  bool statusLineEnd = false;  // WriteLine instead of WriteText
+  std::string escTarget;
+  std::vector<MenuEntry> entries;
+
+  // The step differences of the programs.
+  bool step1HideKeyLine = false;
+  bool step1Reverse = false;
+  MenuInstall install = MenuInstall::NotAtDisplay;
+  bool step5HideCursor = false;
+  std::optional<std::pair<int, int>> step5CursorLines;
+};
+
+// Draws the menu and runs its key loop; leaves only by an entry, a chain or the end.
+// installHandler is called where the design says; the chain of Esc is one statement
+// of the trap, so its handler can retry it.
+[[noreturn]] void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& design,
+                              const std::function<void()>& installHandler);
+
+// The five banner rows of "MENÜ", 54 characters each, written from column 15.
+void drawMenuBanner(TextConsole& con);
+
+}  // namespace frame

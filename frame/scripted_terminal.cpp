@@ -1,0 +1,46 @@
+#include "frame/scripted_terminal.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/cp437.h"
+#include "frame/runtime_error.h"
+
+namespace frame {
+
+ScriptedTerminal& ScriptedTerminal::type(std::string_view utf8Keys) {
+  for (char c : toCp437(utf8Keys)) keys_.push_back(Key(1, c));
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::line(std::string_view utf8Text) {
+  type(utf8Text);
+  keys_.push_back(Key(1, EnterChar));
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::key(const Key& k) {
+  keys_.push_back(k);
+  return *this;
+}
+
+Key ScriptedTerminal::readKey(const ScreenModel& screen) {
+  if (keepSnapshots) snapshots.push_back(screen);
+  if (keys_.empty()) throw ScriptExhausted{};
+  Key k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+void ScriptedTerminal::chainProgram(const ScreenModel&, std::string_view target) {
+  std::string name(target);
+  chainAttempts.push_back(name);
+  std::string base = name;
+  std::transform(base.begin(), base.end(), base.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".EXE") == 0) base.resize(base.size() - 4);
+  if (available.count(base)) throw ProgramChained{name};
+  raise(static_cast<ErrorCode>(failureError));
+}
+
+}  // namespace frame

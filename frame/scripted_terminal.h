@@ -1,0 +1,57 @@
+#pragma once
+// The in-memory terminal of the tests: keys come from a script; when it is used
+// up, the program ends. Chained programs are looked up in a set of names.
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/terminal.h"
+
+namespace frame {
+
+// Thrown when a chain succeeds on the scripted terminal: the test sees the target.
+struct ProgramChained {
+  std::string target;
+};
+
+// Thrown when a program waits for a key after the script is used up.
+struct ScriptExhausted {};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  ScriptedTerminal() = default;
+  // Keys as UTF-8 text, one key per character ("12jn"), plus named keys added with key().
+  explicit ScriptedTerminal(std::string_view utf8Keys) { type(utf8Keys); }
+
+  // Appends every character of the UTF-8 text as one key (umlauts as code page 437).
+  ScriptedTerminal& type(std::string_view utf8Keys);
+  // Appends a text and Enter (13).
+  ScriptedTerminal& line(std::string_view utf8Text);
+  ScriptedTerminal& key(const Key& k);
+
+  // Program names (as the chain targets' base names, e.g. "FOLVAR") that exist.
+  std::set<std::string> available;
+  // What to raise for a name that is not available (default FileNotFound).
+  int failureError = 53;
+
+  Key readKey(const ScreenModel& screen) override;
+  void discardTypeAhead() override { discarded = true; }
+  void beep() override { ++beeps; }
+  void pause(const ScreenModel&, int) override {}
+  void chainProgram(const ScreenModel& screen, std::string_view target) override;
+
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  int beeps = 0;
+  bool discarded = false;
+  std::vector<std::string> chainAttempts;
+  // The screen as it stood at each key wait, for tests that look at earlier screens.
+  std::vector<ScreenModel> snapshots;
+  bool keepSnapshots = false;
+
+ private:
+  std::deque<Key> keys_;
+};
+
+}  // namespace frame

@@ -1,0 +1,86 @@
+#include "frame/topic_screens.h"
+
+#include <algorithm>
+#include <string>
+
+#include "frame/cp437.h"
+
+namespace frame {
+
+namespace {
+void showPrompt(TextConsole& con, const Prompt& p) {
+  con.setColors(p.colors);
+  con.writeAt(p.row, p.col, p.text);
+  if (p.cursor == Cursor::Hide) con.hideCursor();
+  con.setColors(NormalText);
+}
+}  // namespace
+
+bool yesNoPrompt(TextConsole& con, const Prompt& prompt, std::string_view keySet) {
+  showPrompt(con, prompt);
+  for (;;) {
+    Key k = con.pollKeyUntilPressed();
+    if (!inKeySet(k, keySet)) continue;
+    return k == "J" || k == "j";
+  }
+}
+
+bool yesOrElsePrompt(TextConsole& con, const Prompt& prompt) {
+  showPrompt(con, prompt);
+  Key k = con.pollKeyUntilPressed();
+  return k == "J" || k == "j";
+}
+
+void anyKeyWait(TextConsole& con, const Prompt& prompt) {
+  showPrompt(con, prompt);
+  con.waitKey();
+}
+
+void reverseBand(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
+  con.setColors(ReverseText);
+  for (std::string_view r : rows) con.writeAt(row++, col, r);
+  con.setColors(NormalText);
+}
+
+int screenWidth(std::string_view utf8) { return static_cast<int>(toCp437(utf8).size()); }
+
+void titleBand(TextConsole& con, int row, int col, std::string_view paddedTitle) {
+  std::string blanks(static_cast<std::size_t>(screenWidth(paddedTitle)), ' ');
+  reverseBand(con, row, col, {blanks, paddedTitle, blanks});
+}
+
+void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle) {
+  con.clearScreen();
+  titleBand(con, row, col, paddedTitle);
+}
+
+void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::string_view> titleRows) {
+  int width = 0;
+  for (std::string_view t : titleRows) width = std::max(width, screenWidth(t));
+  std::string line;
+  for (int i = 0; i < width; ++i) line += "═";
+  con.setColors(ReverseText);
+  con.writeAt(row++, col, "╔" + line + "╗");
+  for (std::string_view t : titleRows) {
+    con.writeAt(row++, col, "║");
+    con.writeText(t);
+    con.writeText(std::string(static_cast<std::size_t>(width - screenWidth(t)), ' ') + "║");
+  }
+  con.writeAt(row, col, "╚" + line + "╝");
+  con.setColors(NormalText);
+}
+
+void inputHint(TextConsole& con, int row, int col, std::string_view text, ColorPair colors) {
+  con.setColors(colors);
+  con.writeAt(row, col, text);
+  con.setColors(NormalText);
+}
+
+char subMenuChoice(TextConsole& con, std::string_view digits) {
+  for (;;) {
+    Key k = con.pollKeyUntilPressed();
+    if (inKeySet(k, digits)) return k[0];
+  }
+}
+
+}  // namespace frame
