@@ -311,6 +311,7 @@ TEST(LineItem, SplitsTheLineIntoItsItem) {
 struct RetryRows {
   int fieldRow, promptRow, retryRow;
 };
+void PrintTo(const RetryRows& p, std::ostream* os) { *os << "field on row " << p.fieldRow; }
 
 class CommaRefusal : public LineEditorTest, public ::testing::WithParamInterface<RetryRows> {};
 
@@ -320,16 +321,11 @@ TEST_P(CommaRefusal, RetryPromptAndNewLineStandBelowWithoutAScroll) {
   con.writeAt(p.fieldRow, 40, "Widerstand     kΩ:");
   EXPECT_EQ(read(p.fieldRow, 58, {ch('1'), ch(','), ch('5'), ch(EnterChar), ch('2'), ch(EnterChar)}), "2");
   EXPECT_EQ(term.beeps, 0);
-  expectRowsMarked(1, std::min(p.fieldRow, p.promptRow) - 1);
-  if (p.fieldRow != p.promptRow)
-    EXPECT_EQ(row(p.fieldRow), rowOf({{1, "Zeile " + std::to_string(p.fieldRow)},
-                                      {40, "Widerstand     kΩ:"}, {58, "1,5"}}));
-  else  // pulled up onto the field's own row
-    EXPECT_EQ(row(p.fieldRow), rowOf({{1, "Korrigieren Sie die Eingabe"}, {40, "Widerstand     kΩ:"}, {58, "1,5"}}));
-  if (p.promptRow != p.fieldRow)
-    EXPECT_EQ(row(p.promptRow), rowOf({{1, "Korrigieren Sie die Eingabe"}}));
-  if (p.retryRow != p.fieldRow)
-    EXPECT_EQ(row(p.retryRow), rowOf({{1, "2ile " + std::to_string(p.retryRow)}}));
+  expectRowsMarked(1, p.fieldRow - 1);
+  EXPECT_EQ(row(p.fieldRow),
+            rowOf({{1, "Zeile " + std::to_string(p.fieldRow)}, {40, "Widerstand     kΩ:"}, {58, "1,5"}}));
+  EXPECT_EQ(row(p.promptRow), rowOf({{1, "Korrigieren Sie die Eingabe"}}));
+  EXPECT_EQ(row(p.retryRow), rowOf({{1, "2eile " + std::to_string(p.retryRow)}}));
   for (int r = p.fieldRow + 1; r < p.promptRow; ++r)
     EXPECT_EQ(row(r), rowOf({{1, "Zeile " + std::to_string(r)}})) << "row " << r;
   for (int r = p.retryRow + 1; r <= 24; ++r)
@@ -347,7 +343,7 @@ TEST_F(LineEditorTest, RefusedLineOnRow23PullsTheRetryPromptOntoItsOwnRow) {
   EXPECT_EQ(read(23, 58, {ch('1'), ch(','), ch('5'), ch(EnterChar), ch('2'), ch(EnterChar)}), "2");
   expectRowsMarked(1, 22);
   EXPECT_EQ(row(23), rowOf({{1, "Korrigieren Sie die Eingabe"}, {58, "1,5"}}));
-  EXPECT_EQ(row(24), rowOf({{1, "2ile 24"}}));
+  EXPECT_EQ(row(24), rowOf({{1, "2eile 24"}}));
 }
 
 TEST_F(LineEditorTest, LinesRefusedAgainOnRow24AreTypedAgainThereOverABlankedLine) {

@@ -41,8 +41,15 @@ class ScreenModel {
   void setCursorPosition(int row, int col);
   void setColors(ColorPair c);
   ColorPair colors() const { return colors_; }
-  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
-  void setCursorShape(int first, int last) { cursorFirst_ = first; cursorLast_ = last; }
+  void setCursorVisible(bool visible) {
+    cursorVisible_ = visible;
+    ++version_;
+  }
+  void setCursorShape(int first, int last) {
+    cursorFirst_ = first;
+    cursorLast_ = last;
+    ++version_;
+  }
 
   // Writes code page 437 bytes at the write position with the deferred wrap.
   void writeCp437(std::string_view text);

@@ -25,8 +25,9 @@ class Topic {
 
   // A QuantityField, asked again in place while askAgainWhile holds for its value.
   template <class T>
-  void readField(Quantity<T>& var, int row, int col, const std::function<bool(Real)>& askAgainWhile = {}) {
-    frame::readField(con, var, row, col, askAgainWhile);
+  void readField(Quantity<T>& var, int row, int col, const std::function<bool(Real)>& askAgainWhile = {},
+                 std::string_view promptUtf8 = {}) {
+    frame::readField(con, var, row, col, askAgainWhile, promptUtf8);
   }
   template <class T>
   void writeResult(int row, int col, Quantity<T>& var, const Ladder& ladder, LineEnd end = LineEnd::Yes) {

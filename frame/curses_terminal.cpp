@@ -1,0 +1,363 @@
+#include "frame/curses_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include "frame/chain_target.h"
+#include "frame/cp437.h"
+#include "frame/key_decoder.h"
+#include "frame/runtime_error.h"
+
+namespace frame {
+namespace {
+
+constexpr int TtyFd = STDIN_FILENO;
+constexpr int OutFd = STDOUT_FILENO;
+// How long the rest of an escape sequence may take to arrive before a lone ESC
+// counts as the Esc key.
+constexpr int EscWaitMs = 30;
+// The cursor's first to last scan line spanning this many lines or more is the tall one.
+constexpr int TallCursorLines = 4;
+
+// What a signal handler needs to give the terminal back without help.
+termios gSavedTty{};
+volatile std::sig_atomic_t gTtySaved = 0;
+volatile std::sig_atomic_t gActive = 0;
+volatile std::sig_atomic_t gWaiting = 0;
+char gResetSeq[512];
+volatile std::sig_atomic_t gResetLen = 0;
+SCREEN* gScreen = nullptr;
+
+void writeAll(int fd, const char* data, std::size_t len) {
+  while (len > 0) {
+    ssize_t n = ::write(fd, data, len);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += n;
+    len -= static_cast<std::size_t>(n);
+  }
+}
+
+const char* capability(const char* name) {
+  char* s = tigetstr(name);
+  return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? nullptr : s;
+}
+
+// The sequences that leave full-screen mode, ready for a signal handler.
+void prepareResetSequence() {
+  std::string seq;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"})
+    if (const char* s = capability(name)) seq += s;
+  if (seq.size() >= sizeof gResetSeq) seq.clear();
+  std::memcpy(gResetSeq, seq.data(), seq.size());
+  gResetLen = static_cast<std::sig_atomic_t>(seq.size());
+}
+
+// PC colour numbers (blue 1, red 4) to curses ones (red 1, blue 4).
+constexpr short cursesColor(int pc) {
+  constexpr short map[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                            COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  return map[pc & 7];
+}
+
+// In eight colours pair 0 must be one of the 64 combinations: white on black,
+// which assume_default_colors makes it.
+short pairEight(int fg, int bg) { return static_cast<short>((cursesColor(bg) * 8 + cursesColor(fg)) ^ 7); }
+short pairSixteen(int fg, int bg) { return static_cast<short>(1 + fg * 8 + bg); }
+
+bool readWindowSize(int& rows, int& cols) {
+  winsize ws{};
+  if (ioctl(OutFd, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  rows = ws.ws_row;
+  cols = ws.ws_col;
+  return true;
+}
+
+long long nowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+}  // namespace
+
+// Marks the time in which a signal is taken up by a wait instead of ending at once.
+struct CursesTerminal::WaitScope {
+  WaitScope() { gWaiting = 1; }
+  ~WaitScope() { gWaiting = 0; }
+};
+
+bool CursesTerminal::inWait() { return gWaiting != 0; }
+
+void CursesTerminal::emergencyRestore() {
+  if (!gActive) return;
+  gActive = 0;
+  writeAll(OutFd, gResetSeq, static_cast<std::size_t>(gResetLen));
+  if (gTtySaved) tcsetattr(TtyFd, TCSANOW, &gSavedTty);
+}
+
+CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
+    : signalFd_(signalFd), programDir_(std::move(programDir)) {
+  if (tcgetattr(TtyFd, &gSavedTty) != 0) throw std::runtime_error("Die Eingabe ist kein Terminal.");
+  gTtySaved = 1;
+  gScreen = newterm(nullptr, stdout, stdin);
+  if (gScreen == nullptr)
+    throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm nutzen.");
+  active_ = true;
+  gActive = 1;
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);  // no looking at the tty in the middle of an update: the keys are read here
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+
+  // Every byte as it comes: Ctrl+C, Ctrl+S, Ctrl+Z and CR are keys, not tty actions.
+  termios t{};
+  tcgetattr(TtyFd, &t);
+  t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP | BRKINT | INPCK | PARMRK);
+  t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  tcsetattr(TtyFd, TCSANOW, &t);
+  def_prog_mode();
+
+  if (has_colors() && start_color() == OK) {
+    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+      colorMode_ = ColorMode::Sixteen;
+      for (int fg = 0; fg < 16; ++fg)
+        for (int bg = 0; bg < 8; ++bg)
+          init_pair(pairSixteen(fg, bg), static_cast<short>(cursesColor(fg) + (fg >= 8 ? 8 : 0)),
+                    cursesColor(bg));
+    } else if (COLOR_PAIRS >= 64) {
+      colorMode_ = ColorMode::Eight;
+      for (int fg = 0; fg < 8; ++fg)
+        for (int bg = 0; bg < 8; ++bg)
+          if (pairEight(fg, bg) != 0) init_pair(pairEight(fg, bg), cursesColor(fg), cursesColor(bg));
+    }
+    if (colorMode_ != ColorMode::None) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  }
+  prepareResetSequence();
+  checkSize();
+}
+
+CursesTerminal::~CursesTerminal() { restore(); }
+
+void CursesTerminal::restore() {
+  if (!active_) return;
+  suspend();
+  delscreen(gScreen);
+  gScreen = nullptr;
+  active_ = false;
+}
+
+// Gives the tty back as it was found, keeping the curses state for a resume.
+void CursesTerminal::suspend() {
+  if (!gActive) return;
+  endwin();
+  std::fflush(stdout);
+  tcsetattr(TtyFd, TCSADRAIN, &gSavedTty);
+  gActive = 0;
+}
+
+void CursesTerminal::resume() {
+  reset_prog_mode();
+  gActive = 1;
+  clearok(curscr, TRUE);
+  drawnValid_ = false;
+  checkSize();
+}
+
+void CursesTerminal::checkSize() {
+  int rows = LINES, cols = COLS;
+  if (readWindowSize(rows, cols) && (rows != LINES || cols != COLS)) resizeterm(rows, cols);
+  bool small = LINES < ScreenModel::Rows || COLS < ScreenModel::Cols;
+  // Whatever the terminal did with the old contents on a resize, draw all anew.
+  werase(stdscr);
+  clearok(curscr, TRUE);
+  drawnValid_ = false;
+  tooSmall_ = small;
+  if (small) showNotice();
+}
+
+void CursesTerminal::showNotice() {
+  static const wchar_t notice[] = L"Fenster zu klein: mindestens 80 × 25 Zeichen nötig";
+  werase(stdscr);
+  attrset(A_NORMAL);
+  int len = static_cast<int>(sizeof notice / sizeof notice[0]) - 1;
+  mvaddnwstr(0, 0, notice, len < COLS ? len : COLS);
+  curs_set(0);
+  wrefresh(stdscr);
+}
+
+void CursesTerminal::drawCell(int row, int col, const Cell& cell) {
+  attr_t attrs = cell.blink ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  switch (colorMode_) {
+    case ColorMode::Sixteen:
+      pair = pairSixteen(cell.fg & 15, cell.bg & 7);
+      break;
+    case ColorMode::Eight:
+      pair = pairEight(cell.fg & 7, cell.bg & 7);
+      if (cell.fg >= 8) attrs |= A_BOLD;
+      break;
+    case ColorMode::None:
+      if (cell.bg != 0) attrs |= A_REVERSE;
+      if (cell.fg >= 8) attrs |= A_BOLD;
+      break;
+  }
+  wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+  cchar_t cc{};
+  setcchar(&cc, glyph, attrs, pair, nullptr);
+  // The bottom right cell cannot move the cursor on; curses keeps the glyph all the same.
+  mvwadd_wch(stdscr, row - 1, col - 1, &cc);
+}
+
+void CursesTerminal::applyCursor(const ScreenModel& screen) {
+  wmove(stdscr, screen.row() - 1, screen.cursorColumn() - 1);
+  if (!screen.cursorVisible()) {
+    curs_set(0);
+    return;
+  }
+  // The tall cursor as the very visible one, where the terminal has a shape for it.
+  bool tall = screen.cursorLastLine() - screen.cursorFirstLine() + 1 >= TallCursorLines;
+  curs_set(tall ? 2 : 1);
+}
+
+void CursesTerminal::show(const ScreenModel& screen) {
+  if (!active_ || tooSmall_) return;
+  for (int r = 1; r <= ScreenModel::Rows; ++r)
+    for (int c = 1; c <= ScreenModel::Cols; ++c) {
+      const Cell& cell = screen.at(r, c);
+      Cell& was = drawn_[static_cast<std::size_t>((r - 1) * ScreenModel::Cols + (c - 1))];
+      if (drawnValid_ && was == cell) continue;
+      drawCell(r, c, cell);
+      was = cell;
+    }
+  drawnValid_ = true;
+  applyCursor(screen);
+  wrefresh(stdscr);
+}
+
+// Handles what the signal handlers queued: a resize redraws, a stop hands the
+// terminal over until the process goes on, an ending signal unwinds the program.
+void CursesTerminal::takeSignals(const ScreenModel& screen) {
+  unsigned char buf[64];
+  bool resize = false, stop = false, cont = false;
+  int ending = 0;
+  for (;;) {
+    ssize_t n = ::read(signalFd_, buf, sizeof buf);
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n; ++i) {
+      switch (buf[i]) {
+        case SIGWINCH: resize = true; break;
+        case SIGTSTP: stop = true; break;
+        case SIGCONT: cont = true; break;
+        default: ending = buf[i]; break;
+      }
+    }
+  }
+  if (ending != 0) throw TerminationSignal{ending};
+  if (stop) {
+    suspend();
+    kill(getpid(), SIGSTOP);
+    resume();
+  } else if (cont) {
+    // Stopped from outside: the shell may have changed the tty meanwhile.
+    resume();
+  } else if (resize) {
+    checkSize();
+  }
+  show(screen);
+}
+
+// Waits for bytes from the tty; false when the time ran out first.
+bool CursesTerminal::readInput(int timeoutMs) {
+  pollfd fds[2] = {{TtyFd, POLLIN, 0}, {signalFd_, POLLIN, 0}};
+  int n = poll(fds, 2, timeoutMs);
+  if (n == 0) return false;
+  if (n < 0) return true;  // a signal: its byte is in the pipe for the next round
+  if (fds[1].revents & POLLIN) return true;
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    char buf[256];
+    ssize_t got = ::read(TtyFd, buf, sizeof buf);
+    if (got > 0) {
+      loneEscRead_ = pending_.empty() && got == 1 && buf[0] == '\x1b';
+      pending_.append(buf, static_cast<std::size_t>(got));
+      pendingFinal_ = false;
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+      throw TerminationSignal{SIGHUP};  // the terminal is gone
+    }
+  }
+  return true;
+}
+
+Key CursesTerminal::readKey(const ScreenModel& screen) {
+  WaitScope waiting;
+  takeSignals(screen);
+  for (;;) {
+    while (!pending_.empty()) {
+      // An ESC that came alone in its read is the Esc key, without waiting.
+      bool final = pendingFinal_ || (loneEscRead_ && pending_ == "\x1b");
+      KeyDecodeStep step = decodeKey(pending_, final);
+      if (step.consumed == 0) break;
+      pending_.erase(0, step.consumed);
+      // Keys typed while the window is too small to show the screen are dropped.
+      if (step.key && !tooSmall_) return *step.key;
+    }
+    if (pending_.empty()) pendingFinal_ = false;
+    bool gotInput = readInput(pending_.empty() ? -1 : EscWaitMs);
+    if (!gotInput) pendingFinal_ = true;
+    takeSignals(screen);
+  }
+}
+
+void CursesTerminal::discardTypeAhead() {
+  pending_.clear();
+  pendingFinal_ = false;
+  tcflush(TtyFd, TCIFLUSH);
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::pause(const ScreenModel& screen, int milliseconds) {
+  WaitScope waiting;
+  takeSignals(screen);
+  const long long until = nowMs() + milliseconds;
+  for (;;) {
+    long long left = until - nowMs();
+    if (left <= 0) return;
+    pollfd fd{signalFd_, POLLIN, 0};
+    if (poll(&fd, 1, static_cast<int>(left)) > 0) takeSignals(screen);
+  }
+}
+
+void CursesTerminal::chainProgram(const ScreenModel& screen, std::string_view target) {
+  // A name that leads nowhere leaves the terminal untouched.
+  std::string path = findChainTarget(programDir_, target);
+  show(screen);
+  suspend();
+  std::string name = path.substr(path.rfind('/') + 1);
+  ::execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
+  int err = errno;
+  resume();
+  show(screen);
+  raise(chainError(err));
+}
+
+}  // namespace frame

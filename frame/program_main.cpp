@@ -1,0 +1,159 @@
+#include "frame/program_main.h"
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+#include "frame/chain_target.h"
+#include "frame/curses_terminal.h"
+#include "frame/runtime_error.h"
+
+namespace frame {
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+CursesTerminal* gTerminal = nullptr;
+
+constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int QueuedSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+[[noreturn]] void dieBy(int signo) {
+  std::signal(signo, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signo);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::raise(signo);
+  _exit(128 + signo);
+}
+
+extern "C" void onSignal(int signo) {
+  int savedErrno = errno;
+  bool ending = signo == SIGTERM || signo == SIGHUP || signo == SIGINT || signo == SIGQUIT;
+  // Outside a key wait nobody would look at the pipe soon: end here and now.
+  if (ending && !CursesTerminal::inWait()) {
+    CursesTerminal::emergencyRestore();
+    dieBy(signo);
+  }
+  auto b = static_cast<unsigned char>(signo);
+  if (::write(gSignalPipe[1], &b, 1) < 0) {
+    // A full pipe already holds enough to wake the wait.
+  }
+  errno = savedErrno;
+}
+
+extern "C" void onFatalSignal(int signo) {
+  CursesTerminal::emergencyRestore();
+  dieBy(signo);
+}
+
+void installHandlers() {
+  struct sigaction sa {};
+  sa.sa_handler = onSignal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  for (int s : EndingSignals) sigaction(s, &sa, nullptr);
+  for (int s : QueuedSignals) sigaction(s, &sa, nullptr);
+  // Crashes too leave the terminal usable, unless a sanitizer watches for them.
+  struct sigaction fatal {};
+  fatal.sa_handler = onFatalSignal;
+  sigemptyset(&fatal.sa_mask);
+  fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (int s : FatalSignals) {
+    struct sigaction old {};
+    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_DFL && !(old.sa_flags & SA_SIGINFO))
+      sigaction(s, &fatal, nullptr);
+  }
+}
+
+void restoreAtExit() {
+  if (gTerminal != nullptr) gTerminal->restore();
+}
+
+[[noreturn]] void onTerminate() {
+  if (gTerminal != nullptr) gTerminal->restore();
+  std::fputs("Unerwarteter Fehler", stderr);
+  if (std::exception_ptr e = std::current_exception()) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+      std::fprintf(stderr, ": %s", ex.what());
+    } catch (...) {
+    }
+  }
+  std::fputc('\n', stderr);
+  std::_Exit(1);
+}
+
+// Texts in the code page need a UTF-8 terminal; a locale left unset means plain
+// ASCII, which today's terminals are not.
+void setUpLocale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset != nullptr && std::strcmp(codeset, "ANSI_X3.4-1968") == 0)
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+struct TerminalRegistration {
+  explicit TerminalRegistration(CursesTerminal& t) { gTerminal = &t; }
+  ~TerminalRegistration() { gTerminal = nullptr; }
+};
+
+}  // namespace
+
+int runOnTerminal(const std::function<void(TextConsole&)>& program) {
+  setUpLocale();
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("Dieses Programm braucht ein Terminal.\n", stderr);
+    return 1;
+  }
+  if (gSignalPipe[0] < 0 && pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    std::perror("pipe2");
+    return 1;
+  }
+  installHandlers();
+  std::set_terminate(onTerminate);
+  static bool atExitSet = false;
+  if (!atExitSet) atExitSet = std::atexit(restoreAtExit) == 0;
+
+  int exitCode = 0;
+  int endSignal = 0;
+  try {
+    CursesTerminal terminal(gSignalPipe[0], ownExecutableDirectory());
+    TerminalRegistration registration(terminal);
+    TextConsole console(terminal);
+    try {
+      program(console);
+    } catch (const ProgramEnd& end) {
+      exitCode = end.exitCode;
+    }
+    terminal.show(console.screen());
+  } catch (const TerminationSignal& s) {
+    endSignal = s.signo;
+  } catch (const RuntimeError& e) {
+    std::fprintf(stderr, "%s (Fehler %d)\n", e.what(), e.number());
+    exitCode = 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unerwarteter Fehler: %s\n", e.what());
+    exitCode = 1;
+  } catch (...) {
+    std::fputs("Unerwarteter Fehler\n", stderr);
+    exitCode = 1;
+  }
+  if (endSignal != 0) {
+    std::fflush(nullptr);
+    dieBy(endSignal);
+  }
+  return exitCode;
+}
+
+}  // namespace frame
