@@ -1,7 +1,212 @@
 #include "filters_lines/attenuator_pads.h"
 
+#include <string>
+
 namespace kapi7 {
 
-void AttenuatorPads::padMenu() { returnToMainMenu(); }
+using namespace frame;
+
+namespace {
+
+// Voltages in mV. The input voltage of the T pad tests its two outer bands the
+// other way round; they do not overlap, so both orders pick the same band.
+const Ladder& tPadInputVoltage() {
+  static const Ladder ladder{{{atLeast(1).below(1000), unscaled, "####.## mV"},
+                              {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.## V"},
+                              {atLeast(0.001f).below(1), times(1000), "####.## µV"},
+                              {atLeast(pow10(6)), dividedBy(pow10(6)), "####.## kV"}},
+                             "####.## mV"};
+  return ladder;
+}
+
+const Ladder& voltage() {
+  static const Ladder ladder{{{atLeast(1).below(1000), unscaled, "####.## mV"},
+                              {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.## V"},
+                              {atLeast(pow10(6)), dividedBy(pow10(6)), "####.## kV"},
+                              {atLeast(0.001f).below(1), times(1000), "####.## µV"}},
+                             "####.## mV"};
+  return ladder;
+}
+
+// Resistances in Ω.
+const Ladder& resistance() {
+  static const Ladder ladder{{{atLeast(1).below(1000), unscaled, "####.## Ω"},
+                              {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.## kΩ"},
+                              {atLeast(pow10(6)), dividedBy(pow10(6)), "####.## MΩ"}},
+                             "####.## Ω"};
+  return ladder;
+}
+
+}  // namespace
+
+void AttenuatorPads::padMenu() {
+  con.clearScreen();
+  titleBand(con, 2, 30, "  Dämpfungsglieder  ");
+  const std::string blank(55, ' ');
+  reverseBand(con, 10, 12,
+              {blank, "   < 1 >   Symmetrisches - Unsymmetrisches T _ Glied   ", blank, blank,
+               "   < 2 >   Symmetrisches - Unsymmetrisches π - Glied   ", blank});
+  reverseBand(con, 23, 32, {" A U S W A H L "});
+  if (subMenuChoice(con, "12") == '1') tPadInfo();
+  setColors(NormalText);
+  piPadInfo();
+}
+
+void AttenuatorPads::padHeader() { screenHeader(con, 1, 30, "  Dämpfungsglieder  "); }
+
+void AttenuatorPads::piPadHeader() { screenHeader(con, 2, 18, "  Symmetrisches - Unsymmetrisches π - Glied  "); }
+
+void AttenuatorPads::tPadInfo() {
+  con.clearScreen();
+  padHeader();
+  writeAt(5, 7, "                                     Ue");
+  writeAt(6, 7, "Die Spannung wird im Verhältnis d = ──── herabgesetzt, ohne die Anpassung");
+  writeAt(7, 7, "                                     Ua");
+  writeAt(8, 7, "zu verändern: Eingangs- und Ausgangswiderstand bleiben gleich Z.");
+
+  // The unsymmetric T pad between source and load.
+  writeAt(11, 29, "┌──────┐        ┌──────┐");
+  writeAt(12, 20, "┌────────┤  R1  ├───o────┤  R1  ├───────┐");
+  writeAt(13, 20, "│        └──────┘   │    └──────┘       │");
+  writeAt(14, 18, "┌─┴─┐               ┌─┴─┐               ┌─┴─┐");
+  writeAt(15, 18, "│   │               │   │               │   │");
+  writeAt(16, 15, "Ue │ Z │               │   │ R2            │ Z │ Ua");
+  writeAt(17, 18, "│   │               │   │               │   │");
+  writeAt(18, 18, "└─┬─┘               └─┬─┘               └─┬─┘");
+  writeAt(19, 20, "│                   │                   │");
+  writeAt(20, 20, "└───────────────────o───────────────────┘");
+  writeAt(21, 25, "   Unsymmetrisches T - Glied");
+
+  writeAt(10, 4, "         d - 1");
+  writeAt(11, 4, "R1 = Z · ─────");
+  writeAt(12, 4, "         d + 1");
+  writeAt(20, 4, "           2d");
+  writeAt(21, 4, "R2 = Z · ──────");
+  writeAt(22, 4, "         d² - 1");
+  // The inverse of R1 = Z · (d - 1) / (d + 1).
+  writeAt(20, 69, "    Z + R1");
+  writeAt(21, 69, "d = ──────");
+  writeAt(22, 69, "    Z - R1");
+  anyKeyWait(con, {23, 28, "irgendeine Taste drücken"});
+
+  // The symmetric pad splits R1 over both lines.
+  writeAt(19, 23, "      ┌──────┐   │    ┌──────┐     ");
+  writeAt(20, 23, "──────┤ R1/2 ├───o────┤ R1/2 ├─────");
+  writeAt(21, 23, "      └──────┘        └──────┘     ");
+  writeAt(12, 31, "R1/2");
+  writeAt(12, 47, "R1/2");
+  writeAt(22, 23, "       Symmetrisches T - Glied");
+  if (!yesNoPrompt(con, {23, 28, "     Berechnung (j/n)      "})) returnToMainMenu();
+  tPadScreen();
+}
+
+void AttenuatorPads::piPadInfo() {
+  con.clearScreen();
+  // The symmetric π pad between source and load.
+  writeAt(6, 36, "┌───────┐");
+  writeAt(7, 20, "┌───────o───────┤  R3/2 ├───────o───────┐");
+  writeAt(8, 20, "│       │       └───────┘       │       │");
+  writeAt(9, 18, "┌─┴─┐   ┌─┴─┐                   ┌─┴─┐   ┌─┴─┐");
+  writeAt(10, 18, "│   │   │   │                   │   │   │   │");
+  writeAt(11, 15, "Ue │ Z │   │   │ R4             R4 │   │   │ Z │ Ua");
+  writeAt(12, 18, "│   │   │   │                   │   │   │   │");
+  writeAt(13, 18, "└─┬─┘   └─┬─┘                   └─┬─┘   └─┬─┘");
+  writeAt(14, 20, "│       │       ┌───────┐       │       │");
+  writeAt(15, 20, "└───────o───────┤  R3/2 ├───────o───────┘");
+  writeAt(16, 36, "└───────┘");
+
+  writeAt(18, 10, "         d² - 1");
+  writeAt(19, 10, "R3 = Z · ──────");
+  writeAt(20, 10, "           2d");
+  writeAt(18, 33, "         d + 1");
+  writeAt(19, 33, "R4 = Z · ─────");
+  writeAt(20, 33, "         d - 1");
+  writeAt(18, 60, "    R4 + Z");
+  writeAt(19, 60, "d = ──────");
+  writeAt(20, 60, "    R4 - Z");
+  setColors(BrightText);
+  writeAt(23, 28, "irgendeine Taste drücken");
+  titleBand(con, 2, 27, "   Symmetrisches π - Glied   ");
+  con.waitKey();
+
+  // The unsymmetric pad carries the whole series resistor in the upper line.
+  writeAt(14, 30, "                 ");
+  writeAt(15, 30, "────────────────");
+  writeAt(16, 30, "                 ");
+  writeAt(7, 37, "   R3  ");
+  titleBand(con, 2, 27, "  Unsymmetrisches π - Glied  ");
+  if (!yesNoPrompt(con, {23, 28, "    Berechnung (j/n)      "})) returnToMainMenu();
+  piPadScreen();
+}
+
+void AttenuatorPads::tPadScreen() {
+  for (;;) {
+    screenHeader(con, 2, 18, "  Symmetrisches - Unsymmetrisches T - Glied  ");
+    writeAt(8, 22, "Eingangsspannung    Ue mV:");
+    writeAt(10, 22, "Ausgangsspannung    Ua mV:");
+    writeAt(12, 22, "Anpassungswiderstand    Ω:");
+    readField(Ue, 8, 52, [](Real v) { return v <= 0 || v > pow10(9); });
+    // A negative output voltage would only give negative resistors; 0 is left to
+    // the division below, which reports it.
+    readField(Ua, 10, 52, [this](Real v) { return v < 0 || v >= Ue; });
+    readField(Z, 12, 52, [](Real v) { return v <= 0 || v > pow10(9); });
+
+    d = Ue / Ua;
+    R1 = (d - 1) / (d + 1) * Z;
+    R1half = R1 / 2;
+    R2 = Z / (power(d, 2) - 1) * d * 2;
+
+    writeResult(8, 50, Ue, tPadInputVoltage());
+    writeAt(8, 22, "Eingangsspannung      Ue :");
+    writeResult(10, 50, Ua, voltage());
+    writeAt(10, 22, "Ausgangsspannung      Ua :");
+    writeResult(12, 50, Z, resistance());
+    writeAt(12, 22, "Anpassungswiderstand   Z :");
+    writeAt(14, 22, "Dämpfung                 :");
+    con.setCursorPosition(14, 50);
+    writeFormatted(con, "####.## ", d);
+    writeResult(16, 50, R1, resistance());
+    writeAt(16, 22, "Widerstand            R1 :");
+    writeResult(18, 50, R1half, resistance());
+    writeAt(18, 22, "Widerstand          R1/2 :");
+    writeResult(20, 50, R2, resistance());
+    writeAt(20, 22, "Widerstand            R2 :");
+    if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
+  }
+}
+
+void AttenuatorPads::piPadScreen() {
+  for (;;) {
+    piPadHeader();
+    writeAt(8, 22, "Eingangsspannung    Ue mV:");
+    writeAt(10, 22, "Ausgangsspannung    Ua mV:");
+    writeAt(12, 22, "Anpassungswiderstand    Ω:");
+    readField(Ue, 8, 49, [](Real v) { return v <= 0 || v > pow10(8); });
+    readField(Ua, 10, 49, [this](Real v) { return v < 0 || v >= Ue; });
+    readField(Z, 12, 49, [](Real v) { return v <= 0 || v > pow10(8); });
+
+    d = Ue / Ua;
+    R3 = (power(d, 2) - 1) / (d * 2) * Z;
+    R3half = R3 / 2;
+    R4 = (d + 1) / (d - 1) * Z;
+
+    writeResult(8, 49, Ue, voltage());
+    writeAt(8, 22, "Eingangsspannung      Ue :");
+    writeResult(10, 49, Ua, voltage());
+    writeAt(10, 22, "Ausgangsspannung      Ua :");
+    writeResult(12, 49, Z, resistance());
+    writeAt(12, 22, "Anpassungswiderstand   Z :");
+    writeAt(14, 22, "Dämpfung                 :");
+    con.setCursorPosition(14, 49);
+    writeFormatted(con, "####.## ", d);
+    writeResult(16, 49, R3, resistance());
+    writeAt(16, 22, "Widerstand            R3 :");
+    writeResult(18, 49, R3half, resistance());
+    writeAt(18, 22, "Widerstand          R3/2 :");
+    writeResult(20, 49, R4, resistance());
+    writeAt(20, 22, "Widerstand            R4 :");
+    if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
+  }
+}
 
 }  // namespace kapi7

@@ -70,12 +70,12 @@ ErrorCode chainError(int errnoValue) {
   }
 }
 
-std::string findChainTarget(const std::string& dir, std::string_view dosName) {
-  if (!validName(dosName)) raise(ErrorCode::BadFileName);
+ChainLookup lookUpChainTarget(const std::string& dir, std::string_view dosName) {
+  if (!validName(dosName)) return {{}, ErrorCode::BadFileName};
   const std::vector<std::string> wanted = wantedNames(dosName);
 
   DIR* d = opendir(dir.c_str());
-  if (d == nullptr) raise(chainError(errno));
+  if (d == nullptr) return {{}, chainError(errno)};
   std::vector<std::string> found;
   errno = 0;
   while (const dirent* e = readdir(d)) {
@@ -84,8 +84,8 @@ std::string findChainTarget(const std::string& dir, std::string_view dosName) {
   }
   int readError = errno;
   closedir(d);
-  if (readError != 0) raise(chainError(readError));
-  if (found.empty()) raise(ErrorCode::FileNotFound);
+  if (readError != 0) return {{}, chainError(readError)};
+  if (found.empty()) return {{}, ErrorCode::FileNotFound};
 
   // Several spellings of one name: the same choice every time, the first that starts.
   std::sort(found.begin(), found.end());
@@ -93,10 +93,16 @@ std::string findChainTarget(const std::string& dir, std::string_view dosName) {
   for (const std::string& entry : found) {
     std::string path = (dir == "/" ? "" : dir) + "/" + entry;
     int err = unstartable(path);
-    if (err == 0) return path;
+    if (err == 0) return {path, std::nullopt};
     if (firstError == 0) firstError = err;
   }
-  raise(chainError(firstError));
+  return {{}, chainError(firstError)};
+}
+
+std::string findChainTarget(const std::string& dir, std::string_view dosName) {
+  ChainLookup found = lookUpChainTarget(dir, dosName);
+  if (found.error) raise(*found.error);
+  return found.path;
 }
 
 std::string ownExecutableDirectory() {

@@ -2,6 +2,7 @@
 // Finding the program file that a chain names. The programs name their targets
 // as DOS file names ("FOLVAR.EXE", "kapi_11.exe"); here they live beside the
 // running program, without the extension and in any case.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace frame {
 // no such file, PathFileAccessError when it cannot be started, TooManyFiles when
 // no file handle is free, DiskNotReady when the medium fails.
 std::string findChainTarget(const std::string& dir, std::string_view dosName);
+
+// The same lookup reporting its error instead of raising it.
+struct ChainLookup {
+  std::string path;
+  std::optional<ErrorCode> error;
+};
+ChainLookup lookUpChainTarget(const std::string& dir, std::string_view dosName);
 
 // The RuntimeError for an errno of looking up or starting a program file.
 ErrorCode chainError(int errnoValue);

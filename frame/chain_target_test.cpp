@@ -126,7 +126,9 @@ TEST_F(ChainTargetDir, NoFreeFileHandleIsTooManyFiles) {
     setrlimit(RLIMIT_NOFILE, &lim);
     while (open("/dev/null", O_RDONLY) >= 0) {
     }
-    _exit(lookup("FOLVAR.EXE") == "error 67" ? 0 : 1);
+    // Nothing here may need a file handle, a sanitizer's checks of a thrown error included.
+    ChainLookup found = lookUpChainTarget(dir, "FOLVAR.EXE");
+    _exit(found.error == ErrorCode::TooManyFiles ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

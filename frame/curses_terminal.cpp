@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -57,9 +58,22 @@ const char* capability(const char* name) {
   return (s == nullptr || s == reinterpret_cast<char*>(-1)) ? nullptr : s;
 }
 
+// Asks terminals that can tell Ctrl+Enter from Enter to report it: xterm's
+// modifyOtherKeys, and the key reports of kitty and the terminals that follow it.
+// Others ignore the request; the Linux console would not, so it is not asked.
+constexpr char ReportKeysOn[] = "\x1b[>4;1m\x1b[>1u";
+constexpr char ReportKeysOff[] = "\x1b[<u\x1b[>4m";
+bool gReportKeys = false;
+
+void setKeyReports(bool on) {
+  if (!gReportKeys) return;
+  const char* seq = on ? ReportKeysOn : ReportKeysOff;
+  writeAll(OutFd, seq, std::strlen(seq));
+}
+
 // The sequences that leave full-screen mode, ready for a signal handler.
 void prepareResetSequence() {
-  std::string seq;
+  std::string seq = gReportKeys ? ReportKeysOff : "";
   for (const char* name : {"sgr0", "cnorm", "rmcup"})
     if (const char* s = capability(name)) seq += s;
   if (seq.size() >= sizeof gResetSeq) seq.clear();
@@ -152,7 +166,10 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
     }
     if (colorMode_ != ColorMode::None) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   }
+  const char* term = std::getenv("TERM");
+  gReportKeys = term != nullptr && std::strncmp(term, "linux", 5) != 0;
   prepareResetSequence();
+  setKeyReports(true);
   checkSize();
 }
 
@@ -169,6 +186,7 @@ void CursesTerminal::restore() {
 // Gives the tty back as it was found, keeping the curses state for a resume.
 void CursesTerminal::suspend() {
   if (!gActive) return;
+  setKeyReports(false);
   endwin();
   std::fflush(stdout);
   tcsetattr(TtyFd, TCSADRAIN, &gSavedTty);
@@ -178,6 +196,7 @@ void CursesTerminal::suspend() {
 void CursesTerminal::resume() {
   reset_prog_mode();
   gActive = 1;
+  setKeyReports(true);
   clearok(curscr, TRUE);
   drawnValid_ = false;
   checkSize();
@@ -257,31 +276,37 @@ void CursesTerminal::show(const ScreenModel& screen) {
 // Handles what the signal handlers queued: a resize redraws, a stop hands the
 // terminal over until the process goes on, an ending signal unwinds the program.
 void CursesTerminal::takeSignals(const ScreenModel& screen) {
-  unsigned char buf[64];
-  bool resize = false, stop = false, cont = false;
-  int ending = 0;
+  bool resumed = false;
   for (;;) {
-    ssize_t n = ::read(signalFd_, buf, sizeof buf);
-    if (n <= 0) break;
-    for (ssize_t i = 0; i < n; ++i) {
-      switch (buf[i]) {
-        case SIGWINCH: resize = true; break;
-        case SIGTSTP: stop = true; break;
-        case SIGCONT: cont = true; break;
-        default: ending = buf[i]; break;
+    unsigned char buf[64];
+    bool resize = false, stop = false, cont = false;
+    int ending = 0;
+    for (;;) {
+      ssize_t n = ::read(signalFd_, buf, sizeof buf);
+      if (n <= 0) break;
+      for (ssize_t i = 0; i < n; ++i) {
+        switch (buf[i]) {
+          case SIGWINCH: resize = true; break;
+          case SIGTSTP: stop = true; break;
+          case SIGCONT: cont = true; break;
+          default: ending = buf[i]; break;
+        }
       }
     }
-  }
-  if (ending != 0) throw TerminationSignal{ending};
-  if (stop) {
-    suspend();
-    kill(getpid(), SIGSTOP);
-    resume();
-  } else if (cont) {
-    // Stopped from outside: the shell may have changed the tty meanwhile.
-    resume();
-  } else if (resize) {
-    checkSize();
+    if (ending != 0) throw TerminationSignal{ending};
+    if (stop) {
+      suspend();
+      kill(getpid(), SIGSTOP);
+      resume();
+      resumed = true;  // the SIGCONT that woke us needs no second redraw
+      continue;
+    }
+    if (!resumed) {
+      // Stopped from outside: the shell may have changed the tty meanwhile.
+      if (cont) resume();
+      else if (resize) checkSize();
+    }
+    break;
   }
   show(screen);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,16 @@ std::string show(const std::vector<Key>& keys) {
     if (!s.empty()) s += ' ';
     if (isExtended(k)) s += "0," + std::to_string(scanCodeOf(k));
     else s += std::to_string(static_cast<unsigned char>(k[0]));
+  }
+  return s;
+}
+
+std::string hex(std::string_view bytes) {
+  std::string s;
+  for (char c : bytes) {
+    char buf[4];
+    std::snprintf(buf, sizeof buf, "%02X ", static_cast<unsigned char>(c));
+    s += buf;
   }
   return s;
 }
@@ -104,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Table, KeyBytes, ::testing::ValuesIn(kCases));
 TEST(KeyDecoder, WaitsForTheRestOfASequence) {
   for (std::string_view start : {"\x1b", "\x1b[", "\x1bO", "\x1b[1;5", "\x1b[[", "\xC3", "\xE2\x94"}) {
     KeyDecodeStep step = decodeKey(start, false);
-    EXPECT_EQ(step.consumed, 0u) << show({std::string(start)});
+    EXPECT_EQ(step.consumed, 0u) << hex(start);
     EXPECT_FALSE(step.key.has_value());
   }
 }
@@ -136,6 +148,31 @@ TEST(KeyDecoder, AnEndlessSequenceIsDroppedNotWaitedFor) {
 TEST(KeyDecoder, ATruncatedUtf8CharacterAtTheEndIsNotLost) {
   // A Latin-1 terminal's lone byte 0xC4 is Ä, not the start of a character that never comes.
   EXPECT_EQ(show(decodeKeys("\xC4")), "142");
+}
+
+// The terminal loops on decodeKey: it must always make progress once nothing
+// more is coming, never reach past the bytes, and give only well-formed keys.
+TEST(KeyDecoder, AnyBytesDecodeWithProgressIntoWellFormedKeys) {
+  const std::string alphabet = std::string("\x1b\x1b\x1b[[O;;~u^$@0123456789ACDHPZabcdjpqy\r\n\x7f\x03") +
+                               std::string(1, '\0') + "\xC3\xA4\xE2\x94\x80\xF0\x9F\xCE\xBC\xFF";
+  std::mt19937 rng(437);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes;
+    int len = 1 + static_cast<int>(rng() % 12);
+    for (int i = 0; i < len; ++i) bytes += alphabet[rng() % alphabet.size()];
+    for (bool final : {false, true}) {
+      KeyDecodeStep step = decodeKey(bytes, final);
+      ASSERT_LE(step.consumed, bytes.size()) << hex(bytes);
+      if (final) {
+        ASSERT_GE(step.consumed, 1u) << hex(bytes);
+      }
+      if (step.key) {
+        ASSERT_GT(step.consumed, 0u);
+        bool single = step.key->size() == 1;
+        ASSERT_TRUE(single || isExtended(*step.key)) << hex(bytes);
+      }
+    }
+  }
 }
 
 }  // namespace

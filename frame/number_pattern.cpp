@@ -7,6 +7,14 @@
 
 #include "frame/runtime_error.h"
 
+// Choices where a value or pattern leaves room:
+// - -0.0 is zero: no minus sign.
+// - The 16-digit expansion, too, rounds the exact value half up.
+// - The exponent form writes its point even for a field without decimals, and
+//   a field without integer positions (".##") gets no mantissa digit before it.
+// - When rounding the mantissa carries (9.99 to 10.0), the exponent grows by one.
+// - Infinity and NaN cannot be stored in a quantity; formatting one raises Overflow.
+
 namespace frame {
 
 namespace {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "frame/chain_target.h"
 #include "frame/curses_terminal.h"
@@ -79,18 +80,22 @@ void restoreAtExit() {
   if (gTerminal != nullptr) gTerminal->restore();
 }
 
+void reportError(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RuntimeError& e) {
+    std::fprintf(stderr, "%s (Fehler %d)\n", e.what(), e.number());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Unerwarteter Fehler: %s\n", e.what());
+  } catch (...) {
+    std::fputs("Unerwarteter Fehler\n", stderr);
+  }
+}
+
 [[noreturn]] void onTerminate() {
   if (gTerminal != nullptr) gTerminal->restore();
-  std::fputs("Unerwarteter Fehler", stderr);
-  if (std::exception_ptr e = std::current_exception()) {
-    try {
-      std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-      std::fprintf(stderr, ": %s", ex.what());
-    } catch (...) {
-    }
-  }
-  std::fputc('\n', stderr);
+  if (std::exception_ptr e = std::current_exception()) reportError(e);
+  else std::fputs("Unerwarteter Fehler\n", stderr);
   std::_Exit(1);
 }
 
@@ -125,34 +130,39 @@ int runOnTerminal(const std::function<void(TextConsole&)>& program) {
   static bool atExitSet = false;
   if (!atExitSet) atExitSet = std::atexit(restoreAtExit) == 0;
 
+  std::unique_ptr<CursesTerminal> terminal;
+  try {
+    terminal = std::make_unique<CursesTerminal>(gSignalPipe[0], ownExecutableDirectory());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  TerminalRegistration registration(*terminal);
+
   int exitCode = 0;
   int endSignal = 0;
-  try {
-    CursesTerminal terminal(gSignalPipe[0], ownExecutableDirectory());
-    TerminalRegistration registration(terminal);
-    TextConsole console(terminal);
+  std::exception_ptr failure;
+  {
+    TextConsole console(*terminal);
     try {
       program(console);
+      terminal->show(console.screen());
     } catch (const ProgramEnd& end) {
       exitCode = end.exitCode;
+      terminal->show(console.screen());
+    } catch (const TerminationSignal& s) {
+      endSignal = s.signo;
+    } catch (...) {
+      failure = std::current_exception();
     }
-    terminal.show(console.screen());
-  } catch (const TerminationSignal& s) {
-    endSignal = s.signo;
-  } catch (const RuntimeError& e) {
-    std::fprintf(stderr, "%s (Fehler %d)\n", e.what(), e.number());
-    exitCode = 1;
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "Unerwarteter Fehler: %s\n", e.what());
-    exitCode = 1;
-  } catch (...) {
-    std::fputs("Unerwarteter Fehler\n", stderr);
-    exitCode = 1;
   }
-  if (endSignal != 0) {
-    std::fflush(nullptr);
-    dieBy(endSignal);
+  // The terminal is given back before anything is said on stderr.
+  terminal->restore();
+  if (failure) {
+    reportError(failure);
+    return 1;
   }
+  if (endSignal != 0) dieBy(endSignal);
   return exitCode;
 }
 

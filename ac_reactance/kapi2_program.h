@@ -1,0 +1,21 @@
+#pragma once
+// KAPI_2: alternating voltage, frequency and wavelength, inductance, capacitance
+// and reactance; it also starts the sine-curve program VIVUD.
+#include "frame/program.h"
+
+namespace kapi2 {
+
+class Kapi2 : public frame::Program {
+ public:
+  explicit Kapi2(frame::TextConsole& console);
+
+ protected:
+  void start() override;
+  void mainMenu() override;
+  const frame::InputErrorVariant& inputErrors() const override;
+
+ private:
+  void installGeneralErrorHandler();
+};
+
+}  // namespace kapi2

@@ -1,0 +1,122 @@
+#include "dc_basics/kapi1_program.h"
+
+#include "dc_basics/kapi11_program.h"
+#include "frame/general_error_handler.h"
+#include "frame/main_menu.h"
+#include "frame/title_screen.h"
+
+namespace kapi1 {
+
+using namespace frame;
+
+namespace {
+
+const InputErrorVariant kInputErrors{
+    .messages = {{InputErrorKind::OnlyTwoInputs, {"nur zwei Eingaben ", 29}},
+                 {InputErrorKind::InputsMissing, {"Eingaben fehlen", 31}},
+                 {InputErrorKind::WrongInputs, {"falsche Eingaben (kann nicht berechnet werden)", 17}},
+                 {InputErrorKind::OneInputMissing, {"eine Eingabe fehlt", 29}}},
+    .keyPrompt = "beliebige Taste drücken ...",
+    .keyPromptFor = {{InputErrorKind::OneInputMissing, "irgendeine Taste drücken ..."}},
+    .colorsAfterPositioning = MagentaText,
+    .colorsBeforeWait = NormalText,
+    .beepAfterMessageForAll = true,
+    .secondBeepAfterPrompt = {InputErrorKind::WrongInputs},
+};
+
+std::string blankBar() { return std::string(40, ' '); }
+
+// What kind of statement raises an error of this number.
+std::string_view statementOf(int error) {
+  switch (static_cast<ErrorCode>(error)) {
+    case ErrorCode::FileNotFound:
+    case ErrorCode::BadFileName:
+    case ErrorCode::TooManyFiles:
+    case ErrorCode::DiskNotReady:
+    case ErrorCode::PathFileAccessError: return "Programmstart";
+    case ErrorCode::TypeMismatch: return "Zahleneingabe";
+    default: return "Formel";
+  }
+}
+
+}  // namespace
+
+Kapi1::Kapi1(TextConsole& console) : Program(console) {
+  chainTrap_.install("GeneralErrorHandler",
+                     generalErrorHandler(con, chainTrap_, kapi11HandlerTable(), [this] { mainMenu(); },
+                                         [this] { mainMenu(); }));
+  trap.noHandlerReport = [this](const RuntimeError& e) { noHandlerReport(e); };
+}
+
+const InputErrorVariant& Kapi1::inputErrors() const { return kInputErrors; }
+
+void Kapi1::start() {
+  enterScreen("TitleScreen");
+  startUpSequence(con, {});
+  titleScreen(con, "1.Teil");
+  mainMenu();
+}
+
+void Kapi1::mainMenu() {
+  enterScreen("MainMenu");
+  MainMenuDesign menu;
+  menu.header = MenuHeader::TitleBox;
+  menu.boxRow = 1;
+  menu.boxCol = 20;
+  menu.boxTitle = "  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ";
+  menu.barColumn = 20;
+  menu.bars = {
+      {4, blankBar()},
+      {5, "    < 1 >  Farbcode von Widerständen    "},
+      {6, blankBar()},
+      {7, "    < 2 >  Ohmsche Gesetz               "},
+      {8, blankBar()},
+      {9, "    < 3 >  Elektrische Leistung         "},
+      {10, blankBar()},
+      {11, "    < 4 >  Arbeit - Energie             "},
+      {12, "           Drehmoment - Arbeit          "},
+      {13, "           Elektrische Leistung         "},
+      {14, "           Mechanische Arbeit           "},
+      {15, "           Mechanische Leistung         "},
+      {16, blankBar()},
+      {17, "    < 5 >  Reihenschaltung              "},
+      {18, "           Parallelschaltung            "},
+      {19, "           Teilspannung                 "},
+      {20, "           Leitungswiderstand           "},
+      {21, blankBar()},
+  };
+  menu.statusRow = 23;
+  menu.statusLeft = "  AUSWAHL:              Ctrl + ";
+  menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";
+  menu.statusLineEnd = true;
+  menu.escTarget = "FOLVAR.EXE";
+  menu.step1HideKeyLine = true;
+  menu.entries = {
+      {'5', [this] { chainTrap_.statement([this] { con.chainProgram("kapi_11.exe"); }); }},
+  };
+  runMainMenu(con, chainTrap_, menu, [] {});
+}
+
+// Written like a teletype at the cursor, in the colours in force; a line end on
+// the bottom row scrolls.
+void Kapi1::noHandlerReport(const RuntimeError& e) {
+  con.lineEnd();
+  con.writeText(errorText(e.number()));
+  con.writeText(" in ");
+  con.writeText("Zeile " + screen_);
+  con.writeText(" von ");
+  con.writeText("Modul KAPI_1  ");
+  con.writeText(" an Adresse ");
+  con.writeText(statementOf(e.number()));
+  con.lineEnd();
+  // The end with an error pending.
+  con.lineEnd();
+  con.writeText("Beliebige Taste zum Fortsetzen drücken");
+  con.pause(500);
+  con.discardTypeAhead();
+  con.waitKey();
+  con.lineEnd();
+  throw ProgramEnd{0};
+}
+
+}  // namespace kapi1

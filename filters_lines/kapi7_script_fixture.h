@@ -1,0 +1,94 @@
+#pragma once
+// Runs KAPI_7 on a key script and reads the screen it leaves behind, for the
+// screen tests: each script ends where its test wants to look.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "filters_lines/kapi7_program.h"
+#include "frame/scripted_run.h"
+
+namespace kapi7::topic_tests {
+
+inline const frame::Key kEsc(1, frame::EscChar);
+inline const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
+
+class Kapi7Run {
+ public:
+  // The title key, then a main-menu digit.
+  Kapi7Run& openTopic(char digit) {
+    term.type(" ").type(std::string(1, digit));
+    return *this;
+  }
+  Kapi7Run& type(std::string_view keys) {
+    term.type(keys);
+    return *this;
+  }
+  // Each entry typed into one field and ended with Enter.
+  Kapi7Run& enter(const std::vector<std::string>& entries) {
+    for (const std::string& e : entries) term.line(e);
+    return *this;
+  }
+  Kapi7Run& key(const frame::Key& k) {
+    term.key(k);
+    return *this;
+  }
+
+  frame::ScriptedRun run() { return frame::runScripted<Kapi7>(con); }
+
+  const frame::ScreenModel& screen() const { return con.screen(); }
+  std::string text(int row, int col, int count) const { return con.screen().textAt(row, col, count); }
+  // The text at row,col as wide as the expected text, for EXPECT_EQ(s.textLike(...), expected).
+  std::string textLike(int row, int col, std::string_view expected) const {
+    return con.screen().textAt(row, col, frame::screenWidth(expected));
+  }
+  std::string row(int r) const { return con.screen().rowText(r); }
+  // One letter per cell: N normal, B bright, R reverse.
+  std::string colors(int row, int col, int count) const {
+    return con.screen().colorRow(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(count));
+  }
+  // Where the program waits for its next key (a field waits at its input position,
+  // a prompt right behind its text).
+  std::pair<int, int> waitingAt() const { return {con.screen().row(), con.screen().writeColumn()}; }
+  bool onMainMenu() const {
+    return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
+           text(20, 11, 60) == "    < 6 >   D Ä M P F U N G S G L I E D E R                 " &&
+           text(24, 3, 8) == "Auswahl:";
+  }
+
+  frame::ScriptedTerminal term;
+  frame::TextConsole con{term};
+};
+
+// The colour letters of a run of n cells in one colour with a NormalText cell on
+// either side, to show where a highlighted text begins and ends.
+inline std::string edged(int n, char inner) {
+  std::string s(static_cast<std::size_t>(n) + 2, inner);
+  s.front() = 'N';
+  s.back() = 'N';
+  return s;
+}
+
+// A script's entries for a failure message.
+inline std::string joined(const std::vector<std::string>& entries) {
+  std::string s;
+  for (const std::string& e : entries) s += e + " ";
+  return s;
+}
+
+// Texts expected at their places: compares each and names the place of a mismatch.
+struct At {
+  int row;
+  int col;
+  std::string text;
+};
+
+inline void expectTexts(const Kapi7Run& s, const std::vector<At>& texts, const std::string& context = {}) {
+  for (const At& a : texts)
+    EXPECT_EQ(s.textLike(a.row, a.col, a.text), a.text) << context << " at " << a.row << "," << a.col;
+}
+
+}  // namespace kapi7::topic_tests

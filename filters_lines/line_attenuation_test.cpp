@@ -1,0 +1,308 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "filters_lines/kapi7_script_fixture.h"
+
+namespace kapi7::topic_tests {
+namespace {
+
+using frame::extendedKey;
+namespace scan = frame::scan;
+
+// The formula page, then a LineAttenuationMenu digit.
+Kapi7Run& openLineScreen(Kapi7Run& s, char digit) { return s.openTopic('5').type("j").type(std::string(1, digit)); }
+
+TEST(LineAttenuation, FormulaPageShowsFormulasAndLegend) {
+  Kapi7Run s;
+  s.openTopic('5').run();
+
+  expectTexts(s, {
+                     {2, 30, std::string(22, ' ')},
+                     {3, 30, "   Leitungsdämpfung   "},
+                     {4, 30, std::string(22, ' ')},
+                     {6, 5, "    Leitungsdämpfung:"},
+                     {8, 5, " a     l "},
+                     {9, 5, "─── = ───"},
+                     {10, 5, " a'    l'"},
+                     {12, 5, "     a'·l"},
+                     {13, 5, "a = ─────"},
+                     {14, 5, "      l' "},
+                     {16, 5, "Grenzlänge von Leitungen"},
+                     {18, 7, "       350"},
+                     {19, 7, "lgr = ─────  (a' in Np/km)"},
+                     {20, 7, "        a'     3000"},
+                     {21, 7, "            = ──────  (a' in dB/km)"},
+                     {22, 7, "                a'  "},
+                     {6, 45, "Halbwertslänge von Leitungen"},
+                     {8, 48, "      700"},
+                     {9, 48, "lh = ─────  (Np/km)"},
+                     {10, 48, "       a'     6000"},
+                     {11, 48, "           = ──────  (dB/km)"},
+                     {12, 48, "               a'  "},
+                     {14, 35, "a  = Dämpfungsmass der Leitung dB,Np"},
+                     {15, 35, "a' = Dämpfungsmass pro Längeneinheit dB,Np"},
+                     {16, 35, "l  = Leitungslänge in m"},
+                     {17, 35, "l' = gewählte Längeneinheit"},
+                     {19, 35, "lgr= Grenzlänge in m"},
+                     {20, 35, "lh = Halbwertslänge in m"},
+                     {23, 29, " Berechnung (j/n) "},
+                 });
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 29, 24), edged(22, 'R')) << r;
+  for (int r = 6; r <= 22; ++r) EXPECT_EQ(s.colors(r, 1, 80), std::string(80, 'N')) << r;
+  EXPECT_EQ(s.colors(23, 29, 18), edged(16, 'B'));
+  EXPECT_FALSE(s.screen().cursorVisible());
+}
+
+TEST(LineAttenuation, FormulaPagePromptAnswers) {
+  {
+    Kapi7Run s;
+    s.openTopic('5').type("x").key(kEsc).key(extendedKey(scan::Right)).type("1");
+    s.run();
+    EXPECT_EQ(s.text(16, 5, 24), "Grenzlänge von Leitungen");
+    EXPECT_EQ(s.waitingAt(), std::make_pair(23, 46));
+  }
+  for (const char* yes : {"j", "J"}) {
+    Kapi7Run s;
+    s.openTopic('5').type(yes).run();
+    EXPECT_EQ(s.text(10, 15, 52), "  < 1 >  Leitungsdämpfung in Neper                  ") << yes;
+  }
+  for (const char* no : {"n", "N"}) {
+    Kapi7Run s;
+    s.openTopic('5').type(no).run();
+    EXPECT_TRUE(s.onMainMenu()) << no;
+  }
+}
+
+TEST(LineAttenuation, MenuDrawsBandBarsAndChoiceLabel) {
+  Kapi7Run s;
+  s.openTopic('5').type("j").run();
+
+  expectTexts(s, {{2, 30, std::string(20, ' ')}, {3, 30, "  Leitungsdämpfung  "}, {4, 30, std::string(20, ' ')}});
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 29, 22), edged(20, 'R')) << r;
+  for (int r = 7; r <= 16; ++r) {
+    const bool bar = r >= 8 && r <= 15;
+    std::string expected(52, ' ');
+    if (r == 10) expected = "  < 1 >  Leitungsdämpfung in Neper                  ";
+    if (r == 13) expected = "  < 2 >  Grenz- und Halbwertslänge dB/100m          ";
+    EXPECT_EQ(s.text(r, 15, 52), expected) << r;
+    EXPECT_EQ(s.colors(r, 14, 54), bar ? edged(52, 'R') : std::string(54, 'N')) << r;
+  }
+  EXPECT_EQ(s.text(23, 32, 15), " A U S W A H L ");
+  EXPECT_EQ(s.colors(23, 31, 17), edged(15, 'R'));
+}
+
+TEST(LineAttenuation, MenuIgnoresEscCtrlEnterAndForeignKeys) {
+  Kapi7Run s;
+  s.openTopic('5').type("j").key(kEsc).key(kCtrlEnter).type("30n").key(extendedKey(scan::F10));
+  auto result = s.run();
+
+  EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
+  EXPECT_TRUE(s.term.chainAttempts.empty());
+  EXPECT_EQ(s.text(13, 15, 52), "  < 2 >  Grenz- und Halbwertslänge dB/100m          ");
+}
+
+TEST(LineAttenuation, NeperScreenWritesTheAttenuationInNeperAndDecibel) {
+  Kapi7Run s;
+  openLineScreen(s, '1').enter({"0.5", "2000"}).run();
+
+  expectTexts(s, {
+                     {1, 1, std::string(80, ' ')},
+                     {2, 26, std::string(29, ' ')},
+                     {3, 26, "  Leitungsdämpfung in Neper  "},
+                     {4, 26, std::string(29, ' ')},
+                     // The inputs stay as typed.
+                     {8, 15, "Dämpfung pro km   a'Np/km: 0.5 "},
+                     {11, 15, "Leitungslänge         l m: 2000 "},
+                     {14, 15, "Dämpfung der Leitung     :    1.0 Np =       8.7 dB"},
+                     {23, 31, " weiter (j/n) "},
+                 });
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 25, 31), edged(29, 'R')) << r;
+  EXPECT_EQ(s.colors(23, 31, 14), edged(12, 'B'));
+  EXPECT_EQ(s.colors(14, 1, 80), std::string(80, 'N'));
+}
+
+// Against the textbook: a = a' · l with l in km, and 1 Np = 20 / ln 10 dB; the
+// program's 8.686 lies 1.3E-5 above that factor.
+TEST(LineAttenuation, NeperScreenAgreesWithTheTextbook) {
+  struct Case {
+    double aPrime, length;
+  };
+  for (Case c : {Case{2, 1234}, Case{0.07, 98000}, Case{13.3, 0.5}, Case{9.9, 9999}}) {
+    char a[32], l[32];
+    std::snprintf(a, sizeof a, "%g", c.aPrime);
+    std::snprintf(l, sizeof l, "%g", c.length);
+    Kapi7Run s;
+    openLineScreen(s, '1').enter({a, l}).run();
+    const double np = c.aPrime * (c.length / 1000);
+    const double db = np * 20 / std::log(10.0);
+    EXPECT_NEAR(std::atof(s.text(14, 42, 6).c_str()), np, 0.05) << a << " " << l;
+    EXPECT_NEAR(std::atof(s.text(14, 57, 6).c_str()), db, 0.05 + 1.3e-5 * db) << a << " " << l;
+  }
+  // 50000 Np is too wide for "####.#": the overflow form.
+  Kapi7Run s;
+  openLineScreen(s, '1').enter({"500", "1E5"}).run();
+  EXPECT_EQ(s.textLike(14, 42, "%50000.0 Np =  %434300.0 dB"), "%50000.0 Np =  %434300.0 dB");
+}
+
+TEST(LineAttenuation, NeperScreenAsksFieldsAgainWhileOutOfRange) {
+  struct Case {
+    std::vector<std::string> entries;
+    int row, col;
+  };
+  const std::vector<Case> cases = {
+      {{"0"}, 8, 42},         {{"-3"}, 8, 42},         {{"501"}, 8, 42},       {{"500.001"}, 8, 42},
+      {{"500"}, 11, 42},      {{"1", "0"}, 11, 42},    {{"1", "-5"}, 11, 42},  {{"1", "100001"}, 11, 42},
+      {{"1", "1E5"}, 23, 44},
+  };
+  for (const Case& c : cases) {
+    Kapi7Run s;
+    openLineScreen(s, '1').enter(c.entries).run();
+    EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
+  }
+}
+
+TEST(LineAttenuation, LimitLengthScreenLayout) {
+  Kapi7Run s;
+  openLineScreen(s, '2').run();
+
+  expectTexts(s, {
+                     {2, 26, std::string(29, ' ')},
+                     {3, 26, "  Grenz- und Halbwertslänge  "},
+                     {4, 26, std::string(29, ' ')},
+                     {6, 32, "nur eine Eingabe "},
+                     {10, 15, "Dämpfung pro km  a' dB/100m:"},
+                     {13, 15, "Grenzlänge in m            :"},
+                     {16, 15, "Halbwertslänge in m        :"},
+                 });
+  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 25, 31), edged(29, 'R')) << r;
+  EXPECT_EQ(s.colors(6, 31, 19), edged(17, 'B'));
+  EXPECT_EQ(s.waitingAt(), std::make_pair(10, 44));
+}
+
+TEST(LineAttenuation, LimitLengthScreenComputesTheOtherTwoFromAnyOne) {
+  struct Case {
+    std::vector<std::string> entries;
+    std::string aPrime, lgr, lh;
+  };
+  const std::vector<Case> cases = {
+      {{"3", "", ""}, "   3.0 dB/100m", " 100.0 m", " 200.0 m"},
+      {{"", "100", ""}, "   3.0 dB/100m", " 100.0 m", " 200.0 m"},
+      {{"", "", "200"}, "   3.0 dB/100m", " 100.0 m", " 200.0 m"},
+      // A negative entry is not given and makes way for the computed value.
+      {{"-4", "-1", "150"}, "   4.0 dB/100m", "  75.0 m", " 150.0 m"},
+      {{"1000", "", ""}, "1000.0 dB/100m", "   0.3 m", "   0.6 m"},
+      // Too wide for "####.#": the overflow form.
+      {{"0.03", "", ""}, "   0.0 dB/100m", "%10000.0 m", "%20000.0 m"},
+  };
+  for (const Case& c : cases) {
+    Kapi7Run s;
+    openLineScreen(s, '2').enter(c.entries).run();
+    const std::string context = joined(c.entries);
+    expectTexts(s,
+                {{10, 15, "Dämpfung pro km  a' dB/100m: " + c.aPrime},
+                 {13, 15, "Grenzlänge in m            : " + c.lgr},
+                 {16, 15, "Halbwertslänge in m        : " + c.lh},
+                 {23, 31, " weiter (j/n) "}},
+                context);
+    EXPECT_EQ(s.colors(23, 31, 14), edged(12, 'B')) << context;
+  }
+}
+
+// Against the textbook: the limit length is where the line has lost 3 dB, the
+// half-value length where it has lost 6 dB.
+TEST(LineAttenuation, LimitLengthsAgreeWithTheTextbook) {
+  for (double aPrime : {7.0, 0.45, 123.0}) {
+    char a[32];
+    std::snprintf(a, sizeof a, "%g", aPrime);
+    Kapi7Run s;
+    openLineScreen(s, '2').enter({a, "", ""}).run();
+    const double perMetre = aPrime / 100;
+    EXPECT_NEAR(std::atof(s.text(13, 44, 6).c_str()), 3 / perMetre, 0.05) << a;
+    EXPECT_NEAR(std::atof(s.text(16, 44, 6).c_str()), 6 / perMetre, 0.05) << a;
+  }
+}
+
+TEST(LineAttenuation, LimitLengthScreenWithNothingGivenShowsInputsMissing) {
+  Kapi7Run s;
+  openLineScreen(s, '2').enter({"", "0", "-7"}).run();
+
+  expectTexts(s, {{22, 30, " Eingaben fehlen "}, {23, 25, " irgendeine Taste drücken... "}});
+  EXPECT_EQ(s.colors(22, 30, 17), edged(15, 'B'));
+  EXPECT_EQ(s.colors(23, 25, 29), edged(27, 'B'));
+  EXPECT_EQ(s.term.beeps, 1);
+}
+
+TEST(LineAttenuation, LimitLengthScreenStartsAgainAfterTheMessageKey) {
+  Kapi7Run s;
+  openLineScreen(s, '2').enter({"", "", ""}).key(extendedKey(scan::Home)).run();
+
+  expectTexts(s, {{3, 26, "  Grenz- und Halbwertslänge  "},
+                  {6, 32, "nur eine Eingabe "},
+                  {10, 15, "Dämpfung pro km  a' dB/100m:     "},
+                  {22, 1, std::string(80, ' ')},
+                  {23, 1, std::string(80, ' ')}});
+  EXPECT_EQ(s.waitingAt(), std::make_pair(10, 44));
+}
+
+TEST(LineAttenuation, LimitLengthScreenWithTwoOrThreeGivenStartsAgainAtOnce) {
+  for (const std::vector<std::string>& entries : std::vector<std::vector<std::string>>{
+           {"3", "100", ""}, {"3", "", "200"}, {"", "100", "200"}, {"3", "100", "200"}}) {
+    Kapi7Run s;
+    openLineScreen(s, '2').enter(entries).run();
+    const std::string context = joined(entries);
+    EXPECT_EQ(s.waitingAt(), std::make_pair(10, 44)) << context;
+    EXPECT_EQ(s.text(10, 44, 10), std::string(10, ' ')) << context;
+    EXPECT_EQ(s.text(13, 44, 10), std::string(10, ' ')) << context;
+    EXPECT_EQ(s.text(22, 1, 80), std::string(80, ' ')) << context;
+    EXPECT_EQ(s.term.beeps, 0) << context;
+  }
+}
+
+TEST(LineAttenuation, LimitLengthScreenAsksFieldsAgainAboveTheirBounds) {
+  struct Case {
+    std::vector<std::string> entries;
+    int row, col;
+  };
+  const std::vector<Case> cases = {
+      {{"1001"}, 10, 44},          {{"1000"}, 13, 44},          {{"", "1000001"}, 13, 44},
+      {{"", "1E6"}, 16, 44},       {{"", "", "10001"}, 16, 44}, {{"", "", "10000"}, 23, 44},
+  };
+  for (const Case& c : cases) {
+    Kapi7Run s;
+    openLineScreen(s, '2').enter(c.entries).run();
+    EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
+  }
+}
+
+TEST(LineAttenuation, CalcScreenAnswers) {
+  struct Case {
+    char digit;
+    std::vector<std::string> entries;
+    int titleCol;
+    std::string title;
+    int firstRow, firstCol;
+  };
+  const std::vector<Case> cases = {{'1', {"0.5", "2000"}, 26, "  Leitungsdämpfung in Neper  ", 8, 42},
+                                   {'2', {"3", "", ""}, 26, "  Grenz- und Halbwertslänge  ", 10, 44}};
+  for (const Case& c : cases) {
+    {
+      Kapi7Run s;
+      openLineScreen(s, c.digit).enter(c.entries).type("xy").key(kEsc).type("J").run();
+      EXPECT_EQ(s.textLike(3, c.titleCol, c.title), c.title) << c.digit;
+      EXPECT_EQ(s.text(c.firstRow, c.firstCol, 20), std::string(20, ' ')) << c.digit;
+      EXPECT_EQ(s.text(23, 1, 80), std::string(80, ' ')) << c.digit;
+      EXPECT_EQ(s.waitingAt(), std::make_pair(c.firstRow, c.firstCol)) << c.digit;
+    }
+    {
+      Kapi7Run s;
+      openLineScreen(s, c.digit).enter(c.entries).type("n").run();
+      EXPECT_TRUE(s.onMainMenu()) << c.digit;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kapi7::topic_tests

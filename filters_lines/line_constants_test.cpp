@@ -1,0 +1,408 @@
+// The line-constants topic driven through KAPI_7 by key scripts: the legend and
+// formula pages, LineTypeMenu and the twin and coaxial line screens.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filters_lines/kapi7_program.h"
+#include "frame/cp437.h"
+#include "frame/scripted_run.h"
+
+namespace {
+
+using frame::ScriptedRun;
+using frame::ScriptedTerminal;
+
+struct Session {
+  ScriptedTerminal term;
+  frame::TextConsole con{term};
+  ScriptedRun outcome;
+
+  const frame::ScreenModel& screen() const { return con.screen(); }
+  std::string text(int row, int col, int len) const {
+    return frame::cp437ToUtf8(screen().rowCp437(row).substr(col - 1, len));
+  }
+  std::string colors(int row, int col, int len) const { return screen().colorRow(row).substr(col - 1, len); }
+  bool atMainMenu() const {
+    return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
+           text(24, 3, 8) == "Auswahl:";
+  }
+};
+
+// The title key, then the script; runs until the script is used up.
+std::unique_ptr<Session> play(const std::function<void(ScriptedTerminal&)>& script) {
+  auto s = std::make_unique<Session>();
+  s->term.type(" ");
+  script(s->term);
+  s->outcome = frame::runScripted<kapi7::Kapi7>(s->con);
+  return s;
+}
+
+void typeLines(ScriptedTerminal& t, const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) t.line(l);
+}
+
+const frame::Key kEsc(1, frame::EscChar);
+const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
+
+std::string number(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+void expectLineBand(const Session& s) {
+  EXPECT_EQ(s.text(2, 18, 44), std::string(44, ' '));
+  EXPECT_EQ(s.text(3, 18, 44), "  Induktivität und Kapazität von Leitungen  ");
+  EXPECT_EQ(s.text(4, 18, 44), std::string(44, ' '));
+  for (int row = 2; row <= 4; ++row) {
+    EXPECT_EQ(s.colors(row, 18, 44), std::string(44, 'R')) << row;
+    EXPECT_EQ(s.colors(row, 17, 1) + s.colors(row, 62, 1), "NN") << row;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Pages and LineTypeMenu
+
+TEST(LineLegendPage, LegendAtItsPlacesAndTheKeyWait) {
+  auto s = play([](ScriptedTerminal& t) { t.type("2"); });
+  expectLineBand(*s);
+  struct Text {
+    int row, col;
+    const char* text;
+  };
+  const Text legend[] = {
+      {7, 10, "a = Abstand in mm"},
+      {9, 10, "d = Durchmesser in mm"},
+      {11, 10, "l = Länge in m"},
+      {13, 10, "L = Induktivität in µH"},
+      {15, 10, "C = Kapazität in pF"},
+      {17, 10, "d = Durchmesser des"},
+      {18, 10, "    Innenleiters"},
+      {20, 10, "D = Durchmesser des"},
+      {21, 10, "    Aussenleiters"},
+      {7, 37, "µr = relative Permeabilität (Luft:µr=1)"},
+      {9, 37, "ε  = Dielektrizitätskonstante (Luft:ε=1)"},
+      {11, 37, "ln = natürliche Logarithmus "},
+      {13, 37, "     ln a = 2.3026 * lg a"},
+      {15, 37, "lg = dekadische Logarithmus"},
+      {17, 37, "     lg a = 0.4343 * ln a"},
+  };
+  for (const Text& t : legend) {
+    const int len = static_cast<int>(frame::toCp437(t.text).size());
+    EXPECT_EQ(s->text(t.row, t.col, len), t.text);
+    EXPECT_EQ(s->colors(t.row, t.col, len), std::string(len, 'N')) << t.text;
+  }
+  EXPECT_EQ(s->text(23, 28, 24), "irgendeine Taste drücken");
+  EXPECT_EQ(s->colors(23, 28, 24), std::string(24, 'B'));
+}
+
+TEST(LineFormulaPage, FollowsAnyKeyWithItsFormulas) {
+  // An extended key ends the key wait as well.
+  auto s = play([](ScriptedTerminal& t) { t.type("2").key(frame::extendedKey(frame::scan::Left)); });
+  EXPECT_EQ(s->text(3, 22, 40), "Induktivität und Kapazität von Leitungen");
+  EXPECT_EQ(s->colors(3, 22, 40), std::string(40, 'B'));
+  EXPECT_EQ(s->text(5, 7, 18), "    Doppelleitung:");
+  EXPECT_EQ(s->text(6, 7, 16), "    Induktivität");
+  EXPECT_EQ(s->text(15, 7, 14), "    Kapazität:");
+  EXPECT_EQ(s->text(5, 50, 15), "Koaxialleitung:");
+  EXPECT_EQ(s->text(6, 50, 14), " Induktivität:");
+  EXPECT_EQ(s->text(14, 50, 10), "Kapazität:");
+  // Twin line: L over rows 8 to 10 and 11 to 13, C over rows 17 to 21, from column 7.
+  EXPECT_EQ(s->text(8, 7, 31), "                          2 · a");
+  EXPECT_EQ(s->text(9, 7, 31), "    L = 0.4 · µr · l · ln ─────");
+  EXPECT_EQ(s->text(10, 7, 31), "                            d  ");
+  EXPECT_EQ(s->text(12, 7, 32), "      = 0.92 · µr · l · lg ─────");
+  EXPECT_EQ(s->text(17, 7, 21), "         27.6 · ε · l");
+  EXPECT_EQ(s->text(18, 7, 22), "    C = ──────────────");
+  EXPECT_EQ(s->text(20, 7, 19), "           ln ─────");
+  EXPECT_EQ(s->text(21, 7, 17), "                d");
+  // Coaxial line: L from column 47, C from column 45.
+  EXPECT_EQ(s->text(8, 47, 25), "L = 0.2 · µr · l · ln ───");
+  EXPECT_EQ(s->text(7, 70, 1), "D");
+  EXPECT_EQ(s->text(9, 70, 1), "d");
+  EXPECT_EQ(s->text(11, 47, 26), "  = 0.46 · µr · l · lg ───");
+  EXPECT_EQ(s->text(16, 45, 31), "    55.3 · ε · l     24 · ε · l");
+  EXPECT_EQ(s->text(17, 45, 31), "C = ──────────── = ────────────");
+  EXPECT_EQ(s->text(19, 45, 29), "        ln ───         lg ───");
+  for (int row = 5; row <= 21; ++row) EXPECT_EQ(s->colors(row, 1, 80), std::string(80, 'N')) << row;
+  EXPECT_EQ(s->text(23, 32, 16), "Berechnung (j/n)");
+  EXPECT_EQ(s->colors(23, 32, 16), std::string(16, 'B'));
+  EXPECT_FALSE(s->screen().cursorVisible());
+}
+
+TEST(LineTypeMenu, BandBarsAndChoiceLabel) {
+  auto s = play([](ScriptedTerminal& t) { t.type("2 xj"); });
+  expectLineBand(*s);
+  for (int row = 10; row <= 17; ++row) {
+    std::string want(44, ' ');
+    if (row == 12) want = "          < 1 >   Doppelleitung             ";
+    if (row == 15) want = "          < 2 >   Koaxialleitung            ";
+    EXPECT_EQ(s->text(row, 18, 44), want) << row;
+    EXPECT_EQ(s->colors(row, 18, 44), std::string(44, 'R')) << row;
+  }
+  EXPECT_EQ(s->colors(9, 18, 44), std::string(44, 'N'));
+  EXPECT_EQ(s->colors(18, 18, 44), std::string(44, 'N'));
+  EXPECT_EQ(s->text(20, 35, 10), " Auswahl: ");
+  EXPECT_EQ(s->colors(20, 35, 10), std::string(10, 'R'));
+}
+
+TEST(LineTypeMenu, IgnoresEverythingButItsDigits) {
+  auto s = play([](ScriptedTerminal& t) {
+    t.type("2 j").key(kEsc).key(kCtrlEnter).type("03n").key(frame::extendedKey(frame::scan::F10));
+  });
+  EXPECT_EQ(s->outcome.outcome, ScriptedRun::Outcome::ScriptUsedUp);
+  EXPECT_TRUE(s->term.chainAttempts.empty());
+  EXPECT_EQ(s->text(12, 18, 44), "          < 1 >   Doppelleitung             ");
+}
+
+TEST(LineNavigation, EveryNoAnswerReturnsToTheMainMenu) {
+  const std::vector<std::function<void(ScriptedTerminal&)>> scripts = {
+      [](ScriptedTerminal& t) { t.type("2 xn"); },
+      [](ScriptedTerminal& t) { t.type("2 N"); },
+      [](ScriptedTerminal& t) { t.type("2 j1"); typeLines(t, {"1", "5", "1", "1", "1"}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("2 j2"); typeLines(t, {"4.4", "1.5", "1", "1", "1"}); t.type("N"); },
+  };
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    auto s = play(scripts[i]);
+    EXPECT_TRUE(s->atMainMenu()) << "script " << i << "\n" << s->screen().dump();
+    EXPECT_EQ(s->colors(2, 18, 2), "NN") << i;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// TwinLineScreen
+
+void openTwinLine(ScriptedTerminal& t) { t.type("2 j1"); }
+
+TEST(TwinLineScreen, LayoutBeforeTheFields) {
+  auto s = play(openTwinLine);
+  EXPECT_EQ(s->text(2, 30, 20), std::string(20, ' '));
+  EXPECT_EQ(s->text(3, 30, 20), "    Doppelleitung   ");
+  for (int row = 2; row <= 4; ++row) EXPECT_EQ(s->colors(row, 30, 20), std::string(20, 'R')) << row;
+  EXPECT_EQ(s->text(8, 15, 27), "Drahtdurchmesser      d mm:");
+  EXPECT_EQ(s->text(10, 15, 27), "Drahtabstand          a mm:");
+  EXPECT_EQ(s->text(12, 15, 27), "Länge                 l  m:");
+  EXPECT_EQ(s->text(14, 15, 27), "Permeabilität           µr:");
+  EXPECT_EQ(s->text(16, 15, 27), "Dielektrizitätskonstante ε:");
+  // Every field is required: there is no hint.
+  EXPECT_EQ(s->text(6, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(s->screen().row(), 8);
+  EXPECT_EQ(s->screen().cursorColumn(), 44);
+}
+
+struct LineCase {
+  std::vector<std::string> fields;
+  std::string inductance, capacitance;
+};
+
+TEST(TwinLineScreen, InductanceAndCapacitance) {
+  const std::vector<LineCase> cases = {
+      {{"1", "5", "1", "1", "1"}, "       0.92 µH", "      11.99 pF"},
+      {{"1", "5", "100", "1", "1"}, "      92.10 µH", "    1198.65 pF"},
+      {{"1", "5", "1", "100", "10"}, "      92.10 µH", "     119.87 pF"},
+      {{"20", "1000", "1000000", "1", "1"}, " 1842068.10 µH", " 5993263.93 pF"},
+  };
+  for (const LineCase& c : cases) {
+    auto s = play([&](ScriptedTerminal& t) {
+      openTwinLine(t);
+      typeLines(t, c.fields);
+    });
+    EXPECT_EQ(s->text(18, 15, 27), "Induktivität            µH:");
+    EXPECT_EQ(s->text(20, 15, 27), "Kapazität               pF:");
+    EXPECT_EQ(s->text(18, 44, 14), c.inductance) << c.fields[0] << "/" << c.fields[1] << "/" << c.fields[2];
+    EXPECT_EQ(s->text(20, 44, 14), c.capacitance) << c.fields[0] << "/" << c.fields[1] << "/" << c.fields[2];
+    EXPECT_EQ(s->text(23, 33, 12), "weiter (j/n)");
+    EXPECT_EQ(s->colors(23, 33, 12), std::string(12, 'B'));
+    EXPECT_FALSE(s->screen().cursorVisible());
+  }
+}
+
+TEST(TwinLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
+  auto s = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"0.8", "3", "25", "1", "2.2"});
+  });
+  EXPECT_EQ(s->text(8, 44, 15), "       0.80 mm ");
+  EXPECT_EQ(s->text(10, 44, 15), "       3.00 mm ");
+  EXPECT_EQ(s->text(12, 44, 15), "      25.00 m  ");
+  EXPECT_EQ(s->text(14, 44, 15), "       1.00 µr ");
+  EXPECT_EQ(s->text(16, 44, 15), "       2.20 ε  ");
+  // L = 0.4 µr l ln(2a/d) µH, C = 27.6 ε l / ln(2a/d) pF
+  const double ln = std::log(2 * 3 / 0.8);
+  EXPECT_EQ(s->text(18, 44, 14), number("%11.2f µH", 0.4 * 1 * 25 * ln));
+  EXPECT_EQ(s->text(20, 44, 14), number("%11.2f pF", 27.6 * 2.2 * 25 / ln));
+}
+
+TEST(TwinLineScreen, ValuesOutsideTheirRangesAreReadAgain) {
+  auto s = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"21", "", "-1", "1",     // d
+                  "1001", "0", "5",        // a
+                  "1000001", "", "100",    // l
+                  "101", "0", "1",         // µr
+                  "10.5", "", "10"});      // ε: 10 is the limit here
+  });
+  EXPECT_EQ(s->term.beeps, 0);
+  EXPECT_EQ(s->text(8, 44, 14), "       1.00 mm");
+  EXPECT_EQ(s->text(10, 44, 14), "       5.00 mm");
+  EXPECT_EQ(s->text(12, 44, 13), "     100.00 m");
+  EXPECT_EQ(s->text(16, 44, 13), "      10.00 ε");
+  EXPECT_EQ(s->text(18, 44, 14), "      92.10 µH");
+  EXPECT_EQ(s->text(20, 44, 14), "   11986.53 pF");
+}
+
+TEST(TwinLineScreen, OverlappingWiresAskForTheSpacingAgain) {
+  // d = 4 with a = 1 would put the wires into each other; the spacing is read again.
+  auto s = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"4", "1", "1.9", "5", "1", "1", "1"});
+  });
+  EXPECT_EQ(s->term.beeps, 0);
+  EXPECT_EQ(s->text(10, 44, 14), "       5.00 mm");
+  EXPECT_EQ(s->text(18, 44, 14), number("%11.2f µH", 0.4 * std::log(2 * 5 / 4.0)));
+  EXPECT_EQ(s->text(20, 44, 14), number("%11.2f pF", 27.6 / std::log(2 * 5 / 4.0)));
+}
+
+TEST(TwinLineScreen, TouchingWiresEndInTheDivisionMessage) {
+  // 2a = d makes the logarithm 0; the typed values still stand under the message.
+  auto s = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"2", "1", "1", "1", "1"});
+  });
+  EXPECT_EQ(s->text(22, 26, 24), "Eingaben fehlerhaft  ◄─┘");
+  EXPECT_EQ(s->colors(22, 26, 24), std::string(24, 'B'));
+  EXPECT_EQ(s->text(8, 44, 2), "2 ");
+  EXPECT_EQ(s->text(10, 44, 2), "1 ");
+  EXPECT_EQ(s->text(18, 15, 27), std::string(27, ' '));
+
+  auto after = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"2", "1", "1", "1", "1"});
+    t.type("x");
+  });
+  EXPECT_TRUE(after->atMainMenu()) << after->screen().dump();
+  // The menu is drawn in the bright colours the message left.
+  EXPECT_EQ(after->colors(2, 18, 2), "BB");
+  EXPECT_EQ(after->text(22, 26, 19), std::string(19, ' '));
+}
+
+TEST(TwinLineScreen, YesDrawsTheScreenAnewWithEmptyFields) {
+  auto s = play([](ScriptedTerminal& t) {
+    openTwinLine(t);
+    typeLines(t, {"1", "5", "1", "1", "1"});
+    t.type("qJ");
+  });
+  EXPECT_EQ(s->text(8, 15, 27), "Drahtdurchmesser      d mm:");
+  EXPECT_EQ(s->text(8, 43, 38), std::string(38, ' '));
+  EXPECT_EQ(s->text(18, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(s->text(23, 1, 80), std::string(80, ' '));
+}
+
+// ---------------------------------------------------------------------------
+// CoaxLineScreen
+
+void openCoaxLine(ScriptedTerminal& t) { t.type("2 j2"); }
+
+TEST(CoaxLineScreen, LayoutBeforeTheFields) {
+  auto s = play(openCoaxLine);
+  EXPECT_EQ(s->text(3, 30, 18), "  Koaxialleitung  ");
+  for (int row = 2; row <= 4; ++row) EXPECT_EQ(s->colors(row, 30, 18), std::string(18, 'R')) << row;
+  EXPECT_EQ(s->text(2, 30, 18), std::string(18, ' '));
+  EXPECT_EQ(s->text(8, 12, 38), "Drahtdurchmesser des Außenleiters  mm:");
+  EXPECT_EQ(s->text(10, 12, 38), "Drahtdurchmesser des Innenleiters  mm:");
+  EXPECT_EQ(s->text(12, 12, 38), "Länge                               m:");
+  EXPECT_EQ(s->text(14, 12, 38), "Permeabilität                      µr:");
+  EXPECT_EQ(s->text(16, 12, 38), "Dielektrizitätskonstante            ε:");
+  EXPECT_EQ(s->screen().row(), 8);
+  EXPECT_EQ(s->screen().cursorColumn(), 51);
+}
+
+TEST(CoaxLineScreen, InductanceAndCapacitance) {
+  const std::vector<LineCase> cases = {
+      {{"4.4", "1.5", "1", "1", "1"}, "       0.22 µH", "      51.39 pF"},
+      {{"10", "1", "1000", "1", "1"}, "     460.52 µH", "   24016.48 pF"},
+      {{"10", "1", "1", "1", "100"}, "       0.46 µH", "    2401.65 pF"},
+  };
+  for (const LineCase& c : cases) {
+    auto s = play([&](ScriptedTerminal& t) {
+      openCoaxLine(t);
+      typeLines(t, c.fields);
+    });
+    EXPECT_EQ(s->text(18, 12, 13), "Induktivität:");
+    EXPECT_EQ(s->text(20, 12, 10), "Kapazität:");
+    EXPECT_EQ(s->text(18, 51, 14), c.inductance) << c.fields[0] << "/" << c.fields[1] << "/" << c.fields[2];
+    EXPECT_EQ(s->text(20, 51, 14), c.capacitance) << c.fields[0] << "/" << c.fields[1] << "/" << c.fields[2];
+    EXPECT_EQ(s->text(23, 33, 12), "weiter (j/n)");
+    EXPECT_EQ(s->colors(23, 33, 12), std::string(12, 'B'));
+    EXPECT_FALSE(s->screen().cursorVisible());
+  }
+}
+
+TEST(CoaxLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
+  auto s = play([](ScriptedTerminal& t) {
+    openCoaxLine(t);
+    typeLines(t, {"6", "1.2", "40", "3", "2.5"});
+  });
+  EXPECT_EQ(s->text(8, 51, 15), "       6.00 mm ");
+  EXPECT_EQ(s->text(10, 51, 15), "       1.20 mm ");
+  EXPECT_EQ(s->text(12, 51, 15), "      40.00 m  ");
+  EXPECT_EQ(s->text(14, 51, 15), "       3.00 µr ");
+  EXPECT_EQ(s->text(16, 51, 15), "       2.50 ε  ");
+  // L = 0.2 µr l ln(D/d) µH, C = 55.3 ε l / ln(D/d) pF
+  const double ln = std::log(6 / 1.2);
+  EXPECT_EQ(s->text(18, 51, 14), number("%11.2f µH", 0.2 * 3 * 40 * ln));
+  EXPECT_EQ(s->text(20, 51, 14), number("%11.2f pF", 55.3 * 2.5 * 40 / ln));
+}
+
+TEST(CoaxLineScreen, ValuesOutsideTheirRangesAreReadAgain) {
+  auto s = play([](ScriptedTerminal& t) {
+    openCoaxLine(t);
+    typeLines(t, {"21", "0", "10",            // D
+                  "10.5", "", "1",            // d above D
+                  "10000000001", "-2", "1",   // l
+                  "101", "1",                 // µr
+                  "101", "0", "100"});        // ε: 100 is the limit here
+  });
+  EXPECT_EQ(s->term.beeps, 0);
+  EXPECT_EQ(s->text(8, 51, 14), "      10.00 mm");
+  EXPECT_EQ(s->text(10, 51, 14), "       1.00 mm");
+  EXPECT_EQ(s->text(16, 51, 13), "     100.00 ε");
+  EXPECT_EQ(s->text(18, 51, 14), "       0.46 µH");
+  EXPECT_EQ(s->text(20, 51, 14), "    2401.65 pF");
+}
+
+TEST(CoaxLineScreen, EqualDiametersEndInTheDivisionMessageAndTheMainMenu) {
+  auto s = play([](ScriptedTerminal& t) {
+    openCoaxLine(t);
+    typeLines(t, {"5", "5", "1", "1", "1"});
+  });
+  EXPECT_EQ(s->text(22, 26, 24), "Eingaben fehlerhaft  ◄─┘");
+  EXPECT_EQ(s->text(10, 51, 2), "5 ");
+
+  auto after = play([](ScriptedTerminal& t) {
+    openCoaxLine(t);
+    typeLines(t, {"5", "5", "1", "1", "1"});
+    t.key(frame::extendedKey(frame::scan::Up));
+  });
+  EXPECT_TRUE(after->atMainMenu()) << after->screen().dump();
+  EXPECT_EQ(after->colors(2, 18, 2), "BB");
+}
+
+TEST(CoaxLineScreen, PromptTakesCapitalJAndDropsOtherKeys) {
+  auto s = play([](ScriptedTerminal& t) {
+    openCoaxLine(t);
+    typeLines(t, {"4.4", "1.5", "1", "1", "1"});
+    t.type("x").key(kEsc).type("J");
+  });
+  EXPECT_EQ(s->text(8, 12, 38), "Drahtdurchmesser des Außenleiters  mm:");
+  EXPECT_EQ(s->text(8, 50, 31), std::string(31, ' '));
+  EXPECT_EQ(s->text(18, 1, 80), std::string(80, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "frame/program_main.h"
+#include "outside/vivud.h"
+
+int main() {
+  return frame::runOnTerminal([](frame::TextConsole& con) { outside::Vivud(con).run(); });
+}

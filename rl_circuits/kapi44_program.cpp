@@ -1,0 +1,67 @@
+#include "rl_circuits/kapi44_program.h"
+
+#include "frame/general_error_handler.h"
+#include "frame/main_menu.h"
+
+namespace kapi4 {
+
+using namespace frame;
+
+namespace {
+
+const InputErrorVariant kInputErrors{
+    .messages = {{InputErrorKind::OnlyTwoInputs, {"nur zwei Eingaben", 30}},
+                 {InputErrorKind::InputsMissing, {"Eingaben fehlen", 31}},
+                 {InputErrorKind::OneInputMissing, {"eine Eingabe fehlt", 30}}},
+    .keyPrompt = "irgendeine Taste drücken...",
+};
+
+const GeneralErrorHandlerTable kHandlerTable{
+    .diskNotReady = {22, 20, "Diskette einlegen / Klappe schliessen  ", false},
+    .fileNotFound = {22, 15, "Menü nicht gefunden / Diskette wechseln  ", false},
+};
+
+std::string blankBar() { return std::string(35, ' '); }
+
+}  // namespace
+
+Kapi44::Kapi44(TextConsole& console) : Program(console) {}
+
+const InputErrorVariant& Kapi44::inputErrors() const { return kInputErrors; }
+
+void Kapi44::installGeneralErrorHandler() {
+  trap.install("GeneralErrorHandler",
+               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
+}
+
+// Started only by KAPI_4, whose screen set-up it keeps: no start-up, no title.
+void Kapi44::start() { mainMenu(); }
+
+void Kapi44::mainMenu() {
+  MainMenuDesign menu;
+  menu.header = MenuHeader::ChoiceBand;
+  menu.barColumn = 24;
+  menu.bars = {
+      {5, blankBar()},
+      {6, blankBar()},
+      {7, "    < 1 >    RESONANZFREQUENZ      "},
+      {8, blankBar()},
+      {9, blankBar()},
+      {10, "    < 2 >    RESONANZWIDERSTAND    "},
+      {11, blankBar()},
+      {12, blankBar()},
+  };
+  menu.statusRow = 23;
+  menu.statusLeft = "   Ctrl + ";
+  menu.statusRight = " = Programm beenden                                ESC = zum Menü  ";
+  menu.statusLineEnd = true;
+  menu.escTarget = "KAPI_4.EXE";
+  menu.step1HideKeyLine = true;
+  menu.step1Reverse = true;
+  menu.install = MenuInstall::InStep1;
+  menu.step5HideCursor = true;
+  menu.step5CursorLines = std::pair{5, 10};
+  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(); });
+}
+
+}  // namespace kapi4

@@ -1,0 +1,21 @@
+#pragma once
+// KAPI_4: the R-L circuit, inductance and resistance in series and in parallel;
+// its second entry starts the other half, KAPI_44.
+#include "frame/program.h"
+
+namespace kapi4 {
+
+class Kapi4 : public frame::Program {
+ public:
+  explicit Kapi4(frame::TextConsole& console);
+
+ protected:
+  void start() override;
+  void mainMenu() override;
+  const frame::InputErrorVariant& inputErrors() const override;
+
+ private:
+  void installGeneralErrorHandler();
+};
+
+}  // namespace kapi4

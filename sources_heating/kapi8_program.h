@@ -1,0 +1,21 @@
+#pragma once
+// KAPI_8: electromotive force and terminal voltage, voltage drop of a supply
+// line, sources in series and parallel, electric heating and antenna distribution.
+#include "frame/program.h"
+
+namespace kapi8 {
+
+class Kapi8 : public frame::Program {
+ public:
+  explicit Kapi8(frame::TextConsole& console);
+
+ protected:
+  void start() override;
+  void mainMenu() override;
+  const frame::InputErrorVariant& inputErrors() const override;
+
+ private:
+  void installGeneralErrorHandler();
+};
+
+}  // namespace kapi8

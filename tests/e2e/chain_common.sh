@@ -1,0 +1,71 @@
+# The part programs in a real terminal, started from a shell in tmux, each run in
+# a folder that holds only the programs the test gives it. Source it from bash
+# with the build's bin/ folder as $1.
+set -euo pipefail
+
+if ! command -v tmux >/dev/null; then
+  echo "tmux is missing" >&2
+  exit 77
+fi
+bin=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=tmux_lib.sh
+source "$here/tmux_lib.sh"
+
+work=$(mktemp -d)
+trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
+
+tmux_start env -i PATH="$PATH" HOME="$work" HISTFILE=/dev/null TERM=screen LANG=C.UTF-8 PS1='$ ' \
+  LSAN_OPTIONS="$LSAN_OPTIONS" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+  bash --norc --noprofile
+tmux_wait_for '$'
+tmux_text "cd $work && stty -g > before.txt"
+tmux_keys Enter
+
+folder_with() {  # NAME PROGRAM...: a fresh folder $work/NAME holding copies of the programs
+  local dir=$work/$1
+  shift
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  local p
+  for p in "$@"; do
+    [[ -x "$bin/$p" ]] || fail "$bin/$p is not built"
+    cp "$bin/$p" "$dir/"
+  done
+}
+
+run_in() {  # NAME PROGRAM: starts ./PROGRAM in $work/NAME on a cleared shell screen
+  tmux_keys C-l
+  tmux_text "cd $work/$1 && ./$2; echo \"rc=\$?\"; cd $work"
+  tmux_keys Enter
+}
+
+expect_at() {  # ROW COL TEXT: the pane shows TEXT from that row and column
+  local row=$1 col=$2 text=$3 line
+  line=$(tmux_screen | sed -n "${row}p")
+  [[ "${line:$((col - 1)):${#text}}" == "$text" ]] || fail "not at $row,$col: $text"
+}
+
+expect_ended() {  # WHAT: the program has ended with exit code 0, the tty as before
+  tmux_wait_for "rc=0"
+  rm -f "$work/after.txt"
+  tmux_text "stty -g > after.txt"
+  tmux_keys Enter
+  local i
+  for i in $(seq 100); do [[ -s "$work/after.txt" ]] && break; sleep 0.05; done
+  cmp -s "$work/before.txt" "$work/after.txt" || fail "$1: the tty modes differ from the start"
+  tmux_keys C-l
+  tmux_text "echo usable"
+  tmux_keys Enter
+  tmux_wait_for "usable"
+}
+
+menu_after_title() {  # PART: the title with its part number, a key, the menu
+  tmux_wait_for "Version  1.5"
+  tmux_wait_for "$1.Teil"
+  tmux_keys Space
+  tmux_wait_gone "Version  1.5"
+  tmux_wait_for "Programm beenden"
+}
+
+readonly FOLVAR_MENU="Grundrechnungen der Elektrotechnik"

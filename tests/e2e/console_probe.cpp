@@ -1,0 +1,84 @@
+// A throwaway program on the real terminal layer: it draws a few code page 437
+// texts in colour and shows the value of every key it gets, so a test driving
+// it through tmux can see what arrived. Some keys are commands:
+//   q  end the program (exit code 0)      x  fail with an unexpected error
+//   m  chain to MISSING.EXE                n  chain to NEXT.EXE
+// It writes its process id to <own name>.pid beside its executable.
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "frame/chain_target.h"
+#include "frame/program_main.h"
+#include "frame/runtime_error.h"
+#include "frame/text_console.h"
+
+namespace {
+
+std::string ownName() {
+  char buf[4096];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return "?";
+  std::string path(buf, static_cast<std::size_t>(n));
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::string keyText(const frame::Key& k) {
+  std::string s;
+  if (frame::isExtended(k)) {
+    s.append("0,").append(std::to_string(frame::scanCodeOf(k)));
+    return s;
+  }
+  for (char c : k) {
+    if (!s.empty()) s.append("+");
+    s.append(std::to_string(static_cast<unsigned char>(c)));
+  }
+  return s;
+}
+
+void probe(frame::TextConsole& con) {
+  const std::string name = ownName();
+  std::ofstream(frame::ownExecutableDirectory() + "/" + name + ".pid") << getpid() << '\n';
+
+  con.setColors(frame::NormalText);
+  con.clearScreen();
+  con.setColors(frame::BrightText);
+  con.writeAt(1, 1, "PROBE " + name);
+  con.setColors({14, 1});
+  con.writeAt(2, 1, "╔══╗ äöüß µΩ √² ");
+  con.writeCodes(frame::enterSymbol());
+  con.setColors(frame::ReverseText);
+  con.writeAt(3, 1, " REVERS ");
+  con.setColors(frame::BlinkingText);
+  con.writeAt(3, 10, "BLINK");
+  con.setColors(frame::NormalText);
+  con.writeAt(24, 1, "q Ende  m fehlt  n weiter  x Fehler");
+  con.showCursor(5, 10);
+
+  int count = 0;
+  for (;;) {
+    con.setCursorPosition(5, 1);
+    frame::Key k = con.readKey();
+    if (k == "q") {
+      con.clearScreen();
+      con.endProgram();
+    }
+    if (k == "x") throw std::runtime_error("Sonde");
+    std::string line("#");
+    line.append(std::to_string(++count)).append(": ").append(keyText(k));
+    if (k == "m" || k == "n") {
+      try {
+        con.chainProgram(k == "m" ? "MISSING.EXE" : "NEXT.EXE");
+      } catch (const frame::RuntimeError& e) {
+        line += " FEHLER " + std::to_string(e.number());
+      }
+    }
+    con.writeAt(6, 1, line + std::string(40, ' '));
+  }
+}
+
+}  // namespace
+
+int main() { return frame::runOnTerminal(probe); }

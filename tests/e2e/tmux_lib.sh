@@ -1,0 +1,61 @@
+# Drives a terminal program inside a private tmux server: start it in an
+# 80 x 25 pane, type keys, wait for texts, read the screen. Source it from bash.
+#
+#   tmux_start CMD...          start CMD in a new detached 80 x 25 session
+#   tmux_keys KEY...           send-keys with tmux key names (Up, F1, C-c, Escape)
+#   tmux_text TEXT             type TEXT literally
+#   tmux_screen [-e]           the pane's text (-e: with colour sequences)
+#   tmux_wait_for TEXT [SECS]  wait until the pane shows TEXT (default 10 s)
+#   tmux_wait_gone TEXT [SECS] wait until it no longer does
+#   tmux_stop                  end the server
+#   fail MESSAGE               print the message and the pane, end the test
+
+TMUX_LIB_SOCKET="kapi-e2e-$$-$RANDOM"
+TMUX_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# Programs built with the sanitizers see through the leaks of the curses library.
+export LSAN_OPTIONS="suppressions=$TMUX_LIB_DIR/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+TMUX_LIB_SESSION=probe
+export LC_ALL=C.UTF-8
+unset TMUX
+
+tmux_cmd() { tmux -L "$TMUX_LIB_SOCKET" -f /dev/null "$@"; }
+
+tmux_start() {
+  tmux_cmd new-session -d -x 80 -y 25 -s "$TMUX_LIB_SESSION" "$@"
+  tmux_cmd set-option -g remain-on-exit on >/dev/null
+}
+
+tmux_keys() { tmux_cmd send-keys -t "$TMUX_LIB_SESSION" "$@"; }
+tmux_text() { tmux_cmd send-keys -t "$TMUX_LIB_SESSION" -l "$1"; }
+
+tmux_screen() { tmux_cmd capture-pane -p "$@" -t "$TMUX_LIB_SESSION"; }
+
+tmux_wait_for() {
+  local text=$1 secs=${2:-10}
+  local deadline=$((SECONDS + secs))
+  while ((SECONDS <= deadline)); do
+    if tmux_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.02
+  done
+  fail "timed out waiting for: $text"
+}
+
+tmux_wait_gone() {
+  local text=$1 secs=${2:-10}
+  local deadline=$((SECONDS + secs))
+  while ((SECONDS <= deadline)); do
+    if ! tmux_screen | grep -qF -- "$text"; then return 0; fi
+    sleep 0.02
+  done
+  fail "timed out waiting for this to go: $text"
+}
+
+tmux_stop() { tmux_cmd kill-server 2>/dev/null || true; }
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "---- pane ----" >&2
+  tmux_screen >&2 2>/dev/null || true
+  echo "--------------" >&2
+  exit 1
+}
