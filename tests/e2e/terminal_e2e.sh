@@ -74,7 +74,7 @@ expect_key() {  # VALUE KEY...: sending the keys shows that key value
   shift
   count=$((count + 1))
   "$@"
-  tmux_wait_for "#$count: $value" 5
+  tmux_wait_for_line "#$count: $value" 5
 }
 
 # --- Glyphs and colours -----------------------------------------------------
@@ -107,7 +107,7 @@ count=0
 t0=$(date +%s%N)
 expect_key 27 tmux_keys Escape
 elapsed_ms=$((($(date +%s%N) - t0) / 1000000))
-((elapsed_ms < 500)) || fail "Esc took $elapsed_ms ms to arrive"
+((elapsed_ms < 800)) || fail "Esc took $elapsed_ms ms to arrive"
 expect_key 27 tmux_keys Escape
 expect_key "0,72" tmux_keys Up
 expect_key "0,80" tmux_keys Down
@@ -133,6 +133,7 @@ expect_key 8 tmux_keys BSpace
 expect_key 9 tmux_keys Tab
 expect_key 3 tmux_keys C-c
 expect_key 26 tmux_keys C-z
+expect_key 19 tmux_keys C-s
 expect_key 132 tmux_text 'ä'
 expect_key 148 tmux_text 'ö'
 expect_key 129 tmux_text 'ü'

@@ -6,6 +6,7 @@
 #   tmux_text TEXT             type TEXT literally
 #   tmux_screen [-e]           the pane's text (-e: with colour sequences)
 #   tmux_wait_for TEXT [SECS]  wait until the pane shows TEXT (default 10 s)
+#   tmux_wait_for_line TEXT [SECS]  wait until a whole row is TEXT (trailing blanks aside)
 #   tmux_wait_gone TEXT [SECS] wait until it no longer does
 #   tmux_stop                  end the server
 #   fail MESSAGE               print the message and the pane, end the test
@@ -38,6 +39,16 @@ tmux_wait_for() {
     sleep 0.02
   done
   fail "timed out waiting for: $text"
+}
+
+tmux_wait_for_line() {
+  local text=$1 secs=${2:-10}
+  local deadline=$((SECONDS + secs))
+  while ((SECONDS <= deadline)); do
+    if tmux_screen | sed 's/ *$//' | grep -qxF -- "$text"; then return 0; fi
+    sleep 0.02
+  done
+  fail "timed out waiting for the row: $text"
 }
 
 tmux_wait_gone() {
