@@ -2,7 +2,6 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
 
 namespace kapi2 {
 
@@ -27,38 +26,21 @@ const GeneralErrorHandlerTable kHandlerTable{
     .divisionByZero = HandlerMessage{21, 32, "Eingaben fehlerhaft  ", false},
 };
 
-std::string blankBar() { return std::string(59, ' '); }
-
 }  // namespace
-
-Kapi2::Kapi2(TextConsole& console) : Program(console) {}
 
 const InputErrorVariant& Kapi2::inputErrors() const { return kInputErrors; }
 
-void Kapi2::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
-
-void Kapi2::start() {
-  startUpSequence(con, [this] { installGeneralErrorHandler(); });
-  titleScreen(con, "2.Teil");
-  mainMenu();
-}
+void Kapi2::start() { startWithTitle("2.Teil", &kHandlerTable); }
 
 void Kapi2::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::Banner;
   menu.barColumn = 12;
-  menu.bars = {
-      {11, blankBar()},
+  menu.bars = menuBars(11, 17, 59, {
       {12, "     < 1 >       WECHSELSTROMKURVE  -  FREQUENZ            "},
-      {13, blankBar()},
       {14, "     < 2 >       SINUSKURVE GRAFISCH DARGESTELLT           "},
-      {15, blankBar()},
       {16, "     < 3 >       INDUKTIVITÄT  -  KAPAZITÄT                "},
-      {17, blankBar()},
-  };
+  });
   menu.afterBars = {{20, 37, "AUSWAHL:"}};
   menu.statusRow = 23;
   menu.statusLeft = "  Ctrl + ";

@@ -7,15 +7,12 @@ namespace kapi2 {
 
 class Kapi2 : public frame::Program {
  public:
-  explicit Kapi2(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 }  // namespace kapi2

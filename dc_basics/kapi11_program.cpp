@@ -17,8 +17,6 @@ const InputErrorVariant kInputErrors{
     .beepAfterMessageForAll = true,
 };
 
-std::string blankBar() { return std::string(50, ' '); }
-
 }  // namespace
 
 const GeneralErrorHandlerTable& kapi11HandlerTable() {
@@ -29,14 +27,7 @@ const GeneralErrorHandlerTable& kapi11HandlerTable() {
   return table;
 }
 
-Kapi11::Kapi11(TextConsole& console) : Program(console) {}
-
 const InputErrorVariant& Kapi11::inputErrors() const { return kInputErrors; }
-
-void Kapi11::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kapi11HandlerTable(), [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
 
 // Started only by KAPI_1, whose screen set-up it keeps: no start-up, no title.
 void Kapi11::start() { mainMenu(); }
@@ -45,20 +36,12 @@ void Kapi11::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::None;
   menu.barColumn = 15;
-  menu.bars = {
-      {5, blankBar()},
+  menu.bars = menuBars(5, 16, 50, {
       {6, "    < 1 >  R E I H E N S C H A L T U N G          "},
-      {7, blankBar()},
-      {8, blankBar()},
       {9, "    < 2 >  P A R A L L E L S C H A L T U N G      "},
-      {10, blankBar()},
-      {11, blankBar()},
       {12, "    < 3 >  T E I L S P A N N U N G                "},
-      {13, blankBar()},
-      {14, blankBar()},
       {15, "    < 4 >  L E I T U N G S W I D E R S T A N D    "},
-      {16, blankBar()},
-  };
+  });
   menu.statusRow = 23;
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden           Esc = zum Menü  ";
@@ -68,7 +51,7 @@ void Kapi11::mainMenu() {
   menu.step1Reverse = true;
   menu.install = MenuInstall::InStep1;
   menu.step5HideCursor = true;
-  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(); });
+  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kapi11HandlerTable()); });
 }
 
 }  // namespace kapi1

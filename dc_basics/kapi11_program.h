@@ -8,15 +8,12 @@ namespace kapi1 {
 
 class Kapi11 : public frame::Program {
  public:
-  explicit Kapi11(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 // KAPI_11's messages for an unready drive or a missing program; KAPI_1 shows

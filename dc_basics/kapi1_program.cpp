@@ -3,7 +3,6 @@
 #include "dc_basics/kapi11_program.h"
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
 
 namespace kapi1 {
 
@@ -23,8 +22,6 @@ const InputErrorVariant kInputErrors{
     .beepAfterMessageForAll = true,
     .secondBeepAfterPrompt = {InputErrorKind::WrongInputs},
 };
-
-std::string blankBar() { return std::string(40, ' '); }
 
 // What kind of statement raises an error of this number.
 std::string_view statementOf(int error) {
@@ -52,9 +49,7 @@ const InputErrorVariant& Kapi1::inputErrors() const { return kInputErrors; }
 
 void Kapi1::start() {
   enterScreen("TitleScreen");
-  startUpSequence(con, {});
-  titleScreen(con, "1.Teil");
-  mainMenu();
+  startWithTitle("1.Teil");
 }
 
 void Kapi1::mainMenu() {
@@ -65,26 +60,20 @@ void Kapi1::mainMenu() {
   menu.boxCol = 20;
   menu.boxTitle = "  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ";
   menu.barColumn = 20;
-  menu.bars = {
-      {4, blankBar()},
+  menu.bars = menuBars(4, 21, 40, {
       {5, "    < 1 >  Farbcode von Widerständen    "},
-      {6, blankBar()},
       {7, "    < 2 >  Ohmsche Gesetz               "},
-      {8, blankBar()},
       {9, "    < 3 >  Elektrische Leistung         "},
-      {10, blankBar()},
       {11, "    < 4 >  Arbeit - Energie             "},
       {12, "           Drehmoment - Arbeit          "},
       {13, "           Elektrische Leistung         "},
       {14, "           Mechanische Arbeit           "},
       {15, "           Mechanische Leistung         "},
-      {16, blankBar()},
       {17, "    < 5 >  Reihenschaltung              "},
       {18, "           Parallelschaltung            "},
       {19, "           Teilspannung                 "},
       {20, "           Leitungswiderstand           "},
-      {21, blankBar()},
-  };
+  });
   menu.statusRow = 23;
   menu.statusLeft = "  AUSWAHL:              Ctrl + ";
   menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";

@@ -139,38 +139,52 @@ void AttenuatorPads::piPadInfo() {
   piPadScreen();
 }
 
+// Both pads read the same three fields, at their own column and up to their own bound.
+void AttenuatorPads::padFields(int col, int powerOfTen) {
+  writeAt(8, 22, "Eingangsspannung    Ue mV:");
+  writeAt(10, 22, "Ausgangsspannung    Ua mV:");
+  writeAt(12, 22, "Anpassungswiderstand    Ω:");
+  readField(Ue, 8, col, [powerOfTen](Real v) { return v <= 0 || v > pow10(powerOfTen); });
+  // A negative output voltage would only give negative resistors; 0 is left to
+  // the division below, which reports it.
+  readField(Ua, 10, col, [this](Real v) { return v < 0 || v >= Ue; });
+  readField(Z, 12, col, [powerOfTen](Real v) { return v <= 0 || v > pow10(powerOfTen); });
+}
+
+// Both pads show the same lines; only the column, the input voltage's ladder and
+// the three resistors with their labels are their own.
+void AttenuatorPads::padResults(int col, const Ladder& inputVoltage, std::initializer_list<Resistor> resistors) {
+  writeResult(8, col, Ue, inputVoltage);
+  writeAt(8, 22, "Eingangsspannung      Ue :");
+  writeResult(10, col, Ua, voltage());
+  writeAt(10, 22, "Ausgangsspannung      Ua :");
+  writeResult(12, col, Z, resistance());
+  writeAt(12, 22, "Anpassungswiderstand   Z :");
+  writeAt(14, 22, "Dämpfung                 :");
+  con.setCursorPosition(14, col);
+  writeFormatted(con, "####.## ", d);
+  int row = 16;
+  for (const Resistor& r : resistors) {
+    writeResult(row, col, r.value, resistance());
+    writeAt(row, 22, r.label);
+    row += 2;
+  }
+}
+
 void AttenuatorPads::tPadScreen() {
   for (;;) {
     screenHeader(con, 2, 18, "  Symmetrisches - Unsymmetrisches T - Glied  ");
-    writeAt(8, 22, "Eingangsspannung    Ue mV:");
-    writeAt(10, 22, "Ausgangsspannung    Ua mV:");
-    writeAt(12, 22, "Anpassungswiderstand    Ω:");
-    readField(Ue, 8, 52, [](Real v) { return v <= 0 || v > pow10(9); });
-    // A negative output voltage would only give negative resistors; 0 is left to
-    // the division below, which reports it.
-    readField(Ua, 10, 52, [this](Real v) { return v < 0 || v >= Ue; });
-    readField(Z, 12, 52, [](Real v) { return v <= 0 || v > pow10(9); });
+    padFields(52, 9);
 
     d = Ue / Ua;
     R1 = (d - 1) / (d + 1) * Z;
     R1half = R1 / 2;
     R2 = Z / (power(d, 2) - 1) * d * 2;
 
-    writeResult(8, 50, Ue, tPadInputVoltage());
-    writeAt(8, 22, "Eingangsspannung      Ue :");
-    writeResult(10, 50, Ua, voltage());
-    writeAt(10, 22, "Ausgangsspannung      Ua :");
-    writeResult(12, 50, Z, resistance());
-    writeAt(12, 22, "Anpassungswiderstand   Z :");
-    writeAt(14, 22, "Dämpfung                 :");
-    con.setCursorPosition(14, 50);
-    writeFormatted(con, "####.## ", d);
-    writeResult(16, 50, R1, resistance());
-    writeAt(16, 22, "Widerstand            R1 :");
-    writeResult(18, 50, R1half, resistance());
-    writeAt(18, 22, "Widerstand          R1/2 :");
-    writeResult(20, 50, R2, resistance());
-    writeAt(20, 22, "Widerstand            R2 :");
+    padResults(50, tPadInputVoltage(),
+               {{R1, "Widerstand            R1 :"},
+                {R1half, "Widerstand          R1/2 :"},
+                {R2, "Widerstand            R2 :"}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
@@ -178,33 +192,17 @@ void AttenuatorPads::tPadScreen() {
 void AttenuatorPads::piPadScreen() {
   for (;;) {
     piPadHeader();
-    writeAt(8, 22, "Eingangsspannung    Ue mV:");
-    writeAt(10, 22, "Ausgangsspannung    Ua mV:");
-    writeAt(12, 22, "Anpassungswiderstand    Ω:");
-    readField(Ue, 8, 49, [](Real v) { return v <= 0 || v > pow10(8); });
-    readField(Ua, 10, 49, [this](Real v) { return v < 0 || v >= Ue; });
-    readField(Z, 12, 49, [](Real v) { return v <= 0 || v > pow10(8); });
+    padFields(49, 8);
 
     d = Ue / Ua;
     R3 = (power(d, 2) - 1) / (d * 2) * Z;
     R3half = R3 / 2;
     R4 = (d + 1) / (d - 1) * Z;
 
-    writeResult(8, 49, Ue, voltage());
-    writeAt(8, 22, "Eingangsspannung      Ue :");
-    writeResult(10, 49, Ua, voltage());
-    writeAt(10, 22, "Ausgangsspannung      Ua :");
-    writeResult(12, 49, Z, resistance());
-    writeAt(12, 22, "Anpassungswiderstand   Z :");
-    writeAt(14, 22, "Dämpfung                 :");
-    con.setCursorPosition(14, 49);
-    writeFormatted(con, "####.## ", d);
-    writeResult(16, 49, R3, resistance());
-    writeAt(16, 22, "Widerstand            R3 :");
-    writeResult(18, 49, R3half, resistance());
-    writeAt(18, 22, "Widerstand          R3/2 :");
-    writeResult(20, 49, R4, resistance());
-    writeAt(20, 22, "Widerstand            R4 :");
+    padResults(49, voltage(),
+               {{R3, "Widerstand            R3 :"},
+                {R3half, "Widerstand          R3/2 :"},
+                {R4, "Widerstand            R4 :"}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

@@ -3,17 +3,13 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "filters_lines/screen_writes.h"
+
 namespace kapi7 {
 
 using namespace frame;
 
 namespace {
-
-void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
-  for (std::string_view r : rows) con.writeAt(row++, col, r);
-}
-
-bool given(Real v) { return v > 0; }
 
 const Prompt kCalculate{23, 33, "Berechnung (j/n)"};
 const Prompt kCalculateRight{23, 32, "Berechnung (j/n)"};
@@ -55,21 +51,19 @@ const Ladder kHighPassMegaOhm{{{atLeast(1).below(pow10(3)), unscaled, "####.## M
 void FilterSections::filterMenu() {
   con.clearScreen();
   titleBand(con, 2, 23, "  R - C  UND  C - R  SIEBGLIEDER  ");
-  setColors(ReverseText);
   const std::string_view blank = "                                                           ";
-  writeRows(con, 9, 10,
-            {blank,
-             "  < 1 >  Zeitkonstante von Siebgliedern                    ",
-             blank,
-             blank,
-             "  < 2 >  Grenzfrequenz und Zeitkonstante von               ",
-             "         Niederfrequenz - Siebgliedern                     ",
-             blank,
-             blank,
-             "  < 3 >  Grenzfrequenz von Hochfrequenz - Siebgliedern     ",
-             blank});
-  writeAt(23, 32, " A U S W A H L ");
-  setColors(NormalText);
+  reverseBand(con, 9, 10,
+              {blank,
+               "  < 1 >  Zeitkonstante von Siebgliedern                    ",
+               blank,
+               blank,
+               "  < 2 >  Grenzfrequenz und Zeitkonstante von               ",
+               "         Niederfrequenz - Siebgliedern                     ",
+               blank,
+               blank,
+               "  < 3 >  Grenzfrequenz von Hochfrequenz - Siebgliedern     ",
+               blank});
+  reverseBand(con, 23, 32, {" A U S W A H L "});
   switch (subMenuChoice(con, "123")) {
     case '1':
       rcFilterSketch();
@@ -116,9 +110,7 @@ void FilterSections::crFilterSketch() {
 }
 
 void FilterSections::timeConstantInfo() {
-  setColors(BrightText);
-  writeAt(3, 25, "Zeitkonstante von Siebgliedern");
-  setColors(NormalText);
+  writeBright(con, 3, 25, "Zeitkonstante von Siebgliedern");
   writeAt(8, 45, "Zeitkonstante");
   writeAt(10, 40, "τ = R * C (s, MΩ, µF;");
   writeAt(12, 40, "          ms, MΩ, nF;");
@@ -133,9 +125,7 @@ void FilterSections::timeConstantInfo() {
 }
 
 void FilterSections::lowPassInfo() {
-  setColors(BrightText);
-  writeAt(3, 13, "Grenzfrequenz und Zeitkonstante von NF - Siebgliedern");
-  setColors(NormalText);
+  writeBright(con, 3, 13, "Grenzfrequenz und Zeitkonstante von NF - Siebgliedern");
   writeAt(6, 40, "Beim Tiefpass werden Frequenzen");
   writeAt(8, 40, "unterhalb fg durchgelassen.");
   writeAt(10, 45, "Grenzfrequenz:");
@@ -153,9 +143,7 @@ void FilterSections::lowPassInfo() {
 
 void FilterSections::highPassInfo() {
   crFilterSketch();
-  setColors(BrightText);
-  writeAt(3, 16, "Grenzfrequenz von Hochfrequenz - Siebgliedern");
-  setColors(NormalText);
+  writeBright(con, 3, 16, "Grenzfrequenz von Hochfrequenz - Siebgliedern");
   writeAt(6, 36, "Beim Hochpass werden Frequenzen");
   writeAt(8, 36, "oberhalb fg durchgelassen.");
   writeRows(con, 10, 36,
@@ -178,28 +166,31 @@ void FilterSections::anotherRound() {
   if (!yesNoPrompt(con, kGoOn)) returnToMainMenu();
 }
 
+void FilterSections::calcFields(std::initializer_list<Field> fields) {
+  for (const Field& field : fields) writeAt(field.row, 38, field.label);
+  for (const Field& field : fields) {
+    readField(field.value, field.row, 58, [p = field.powerOfTen](Real v) { return v > pow10(p); });
+  }
+}
+
+void FilterSections::resultLines(std::initializer_list<Result> lines) {
+  for (const Result& line : lines) {
+    writeResult(line.row, 58, line.value, line.ladder);
+    writeAt(line.row, 38, line.label);
+  }
+}
+
 void FilterSections::timeConstantScreen() {
   for (;;) {
     rcFilterSketch();
     titleBand(con, 2, 20, "  Zeitkonstante von Siebgliedern  ");
     inputHint(con, 7, 28, "nur zwei Eingaben");
-    writeAt(10, 38, "Widerstand      kΩ:");
-    writeAt(13, 38, "Kondensator     nF:");
-    writeAt(16, 38, "τ (tau)         µs:");
-    readField(R, 10, 58, [](Real v) { return v > pow10(8); });
-    readField(C, 13, 58, [](Real v) { return v > pow10(10); });
-    readField(tau, 16, 58, [](Real v) { return v > pow10(10); });
+    calcFields({{10, "Widerstand      kΩ:", R, 8},
+                {13, "Kondensator     nF:", C, 10},
+                {16, "τ (tau)         µs:", tau, 10}});
 
-    if (given(R) && given(C) && given(tau)) {
-      inputError(InputErrorKind::OnlyTwoInputs);
-      continue;
-    }
-    if (!given(R) && !given(C) && !given(tau)) {
-      inputError(InputErrorKind::InputsMissing);
-      continue;
-    }
-    if ((!given(R) && !given(C)) || (!given(R) && !given(tau)) || (!given(C) && !given(tau))) {
-      inputError(InputErrorKind::OneInputMissing);
+    if (auto failed = twoOfThreeCheck(given(R), given(C), given(tau))) {
+      inputError(*failed);
       continue;
     }
 
@@ -208,12 +199,9 @@ void FilterSections::timeConstantScreen() {
     if (R > 0 && tau > 0) C = tau / R;
     if (C > 0 && tau > 0) R = tau / C;
 
-    writeResult(10, 58, R, kKiloOhm);
-    writeAt(10, 38, "Widerstand        :");
-    writeResult(13, 58, C, kNanoFarad);
-    writeAt(13, 38, "Kondensator       :");
-    writeResult(16, 58, tau, kMicroSecond);
-    writeAt(16, 38, "τ (tau)           :");
+    resultLines({{10, R, kKiloOhm, "Widerstand        :"},
+                 {13, C, kNanoFarad, "Kondensator       :"},
+                 {16, tau, kMicroSecond, "τ (tau)           :"}});
     anotherRound();
   }
 }
@@ -229,14 +217,10 @@ void FilterSections::lowPassScreen() {
     writeAt(8, 17, "Ua");
     writeAt(20, 17, "U ");
     inputHint(con, 8, 32, "nur zwei Eingaben");
-    writeAt(12, 38, "Widerstand      MΩ:");
-    writeAt(14, 38, "Kondensator     nF:");
-    writeAt(16, 38, "τ (tau)         ms:");
-    writeAt(18, 38, "Grenzfrequenz   Hz:");
-    readField(R, 12, 58, [](Real v) { return v > pow10(8); });
-    readField(C, 14, 58, [](Real v) { return v > pow10(12); });
-    readField(tau, 16, 58, [](Real v) { return v > pow10(10); });
-    readField(fg, 18, 58, [](Real v) { return v > pow10(10); });
+    calcFields({{12, "Widerstand      MΩ:", R, 8},
+                {14, "Kondensator     nF:", C, 12},
+                {16, "τ (tau)         ms:", tau, 10},
+                {18, "Grenzfrequenz   Hz:", fg, 10}});
 
     const bool r = given(R), c = given(C), t = given(tau), f = given(fg);
     if ((r && c && t && f) || (r && c && t) || (c && t && f) || (r && t && f) || (r && c && f)) {
@@ -274,14 +258,10 @@ void FilterSections::lowPassScreen() {
       fg = 159 / tau;
     }
 
-    writeResult(12, 58, R, kLowPassMegaOhm);
-    writeAt(12, 38, "Widerstand        :");
-    writeResult(14, 58, C, kNanoFarad);
-    writeAt(14, 38, "Kondensator       :");
-    writeResult(16, 58, tau, kMilliSecond);
-    writeAt(16, 38, "τ (tau)           :");
-    writeResult(18, 58, fg, kHertz);
-    writeAt(18, 38, "Grenzfrequenz     :");
+    resultLines({{12, R, kLowPassMegaOhm, "Widerstand        :"},
+                 {14, C, kNanoFarad, "Kondensator       :"},
+                 {16, tau, kMilliSecond, "τ (tau)           :"},
+                 {18, fg, kHertz, "Grenzfrequenz     :"}});
     anotherRound();
   }
 }
@@ -291,24 +271,12 @@ void FilterSections::highPassScreen() {
     crFilterSketch();
     titleBand(con, 2, 15, "  Grenzfrequenz von Hochfrequenz - Siebgliedern  ");
     inputHint(con, 7, 30, "nur zwei Eingaben");
-    writeAt(12, 38, "Widerstand      MΩ:");
-    writeAt(14, 38, "Kondensator     nF:");
-    writeAt(16, 38, "Grenzfrequenz   Hz:");
-    readField(R, 12, 58, [](Real v) { return v > pow10(3); });
-    readField(C, 14, 58, [](Real v) { return v > pow10(6); });
-    readField(fg, 16, 58, [](Real v) { return v > pow10(10); });
+    calcFields({{12, "Widerstand      MΩ:", R, 3},
+                {14, "Kondensator     nF:", C, 6},
+                {16, "Grenzfrequenz   Hz:", fg, 10}});
 
-    const bool r = given(R), c = given(C), f = given(fg);
-    if (r && c && f) {
-      inputError(InputErrorKind::OnlyTwoInputs);
-      continue;
-    }
-    if (!r && !c && !f) {
-      inputError(InputErrorKind::InputsMissing);
-      continue;
-    }
-    if ((r && !c && !f) || (!r && c && !f) || (!r && !c && f)) {
-      inputError(InputErrorKind::OneInputMissing);
+    if (auto failed = twoOfThreeCheck(given(R), given(C), given(fg))) {
+      inputError(*failed);
       continue;
     }
 
@@ -316,12 +284,9 @@ void FilterSections::highPassScreen() {
     if (R > 0 && fg > 0) C = 159 / (R * fg);
     if (C > 0 && fg > 0) R = 159 / (fg * C);
 
-    writeResult(12, 58, R, kHighPassMegaOhm);
-    writeAt(12, 38, "Widerstand        :");
-    writeResult(14, 58, C, kNanoFarad);
-    writeAt(14, 38, "Kondensator       :");
-    writeResult(16, 58, fg, kHertz);
-    writeAt(16, 38, "Grenzfrequenz     :");
+    resultLines({{12, R, kHighPassMegaOhm, "Widerstand        :"},
+                 {14, C, kNanoFarad, "Kondensator       :"},
+                 {16, fg, kHertz, "Grenzfrequenz     :"}});
     anotherRound();
   }
 }

@@ -1,54 +1,18 @@
 // The filter topic driven through KAPI_7 by key scripts: FilterMenu, the sketches
 // and InfoScreens, and the three CalcScreens with their checks and ladders.
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "filters_lines/kapi7_program.h"
+#include "filters_lines/kapi7_script_fixture.h"
 #include "frame/cp437.h"
-#include "frame/scripted_run.h"
 
+namespace kapi7::topic_tests {
 namespace {
 
 using frame::ScriptedRun;
 using frame::ScriptedTerminal;
-
-struct Session {
-  ScriptedTerminal term;
-  frame::TextConsole con{term};
-  ScriptedRun outcome;
-
-  const frame::ScreenModel& screen() const { return con.screen(); }
-  std::string text(int row, int col, int len) const {
-    return frame::cp437ToUtf8(screen().rowCp437(row).substr(col - 1, len));
-  }
-  std::string colors(int row, int col, int len) const { return screen().colorRow(row).substr(col - 1, len); }
-  bool atMainMenu() const {
-    return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
-           text(24, 3, 8) == "Auswahl:";
-  }
-};
-
-// The title key, then the script; runs until the script is used up.
-std::unique_ptr<Session> play(const std::function<void(ScriptedTerminal&)>& script, bool snapshots = false) {
-  auto s = std::make_unique<Session>();
-  s->term.keepSnapshots = snapshots;
-  s->term.type(" ");
-  script(s->term);
-  s->outcome = frame::runScripted<kapi7::Kapi7>(s->con);
-  return s;
-}
-
-void typeLines(ScriptedTerminal& t, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) t.line(l);
-}
-
-const frame::Key kEsc(1, frame::EscChar);
-const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
 
 // ---------------------------------------------------------------------------
 // FilterMenu
@@ -97,7 +61,7 @@ TEST(FilterMenu, IgnoresEscCtrlEnterAndForeignKeys) {
 // Sketches and InfoScreens
 
 // The places of the low-pass sketch that the screens build on.
-void expectRcSketch(const Session& s) {
+void expectRcSketch(const Kapi7Run& s) {
   EXPECT_EQ(s.text(8, 10, 1), "o");
   EXPECT_EQ(s.text(8, 24, 1), "o");
   EXPECT_EQ(s.text(20, 10, 1), "o");
@@ -213,7 +177,7 @@ TEST(FilterNavigation, EveryNoAnswerReturnsToTheMainMenu) {
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
-    EXPECT_TRUE(s->atMainMenu()) << "script " << i << "\n" << s->screen().dump();
+    EXPECT_TRUE(s->onMainMenu()) << "script " << i << "\n" << s->screen().dump();
     // Back there in NormalText, so the banner is not bright.
     EXPECT_EQ(s->colors(2, 18, 2), "NN") << i;
   }
@@ -297,7 +261,7 @@ struct CheckCase {
   int col;
 };
 
-void expectInputError(const Session& s, const CheckCase& c, const std::string& context) {
+void expectInputError(const Kapi7Run& s, const CheckCase& c, const std::string& context) {
   EXPECT_EQ(s.text(22, c.col, static_cast<int>(c.message.size())), c.message) << context;
   EXPECT_EQ(s.colors(22, c.col, static_cast<int>(c.message.size())), std::string(c.message.size(), 'B')) << context;
   EXPECT_EQ(s.text(23, 26, 27), "irgendeine Taste drücken...") << context;
@@ -577,3 +541,4 @@ TEST(HighPassScreen, YesDrawsTheSketchAndScreenAnew) {
 }
 
 }  // namespace
+}  // namespace kapi7::topic_tests

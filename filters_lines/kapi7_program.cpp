@@ -2,7 +2,6 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
 
 namespace kapi7 {
 
@@ -29,45 +28,25 @@ const GeneralErrorHandlerTable kHandlerTable{
     .divisionByZero = HandlerMessage{22, 26, "Eingaben fehlerhaft  "},
 };
 
-std::string blankBar() { return std::string(60, ' '); }
-
 }  // namespace
-
-Kapi7::Kapi7(TextConsole& console) : Program(console) {}
 
 const InputErrorVariant& Kapi7::inputErrors() const { return kInputErrors; }
 
-void Kapi7::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
-
-void Kapi7::start() {
-  startUpSequence(con, [this] { installGeneralErrorHandler(); });
-  titleScreen(con, "7.Teil");
-  mainMenu();
-}
+void Kapi7::start() { startWithTitle("7.Teil", &kHandlerTable); }
 
 void Kapi7::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::Banner;
   menu.barColumn = 11;
-  menu.bars = {
-      {8, blankBar()},
+  menu.bars = menuBars(8, 21, 60, {
       {9, "    < 1 >   R - C UND C - R - S I E B G L I E D E R         "},
-      {10, blankBar()},
       {11, "    < 2 >   I N D U K T I V I T Ä T - K A P A Z I T Ä T     "},
       {12, "            V O N  L E I T U N G E N                        "},
-      {13, blankBar()},
       {14, "    < 3 >   W E L L E N W I D E R S T A N D                 "},
-      {15, blankBar()},
       {16, "    < 4 >   D E Z I B E L  U N D  N E P E R W E R T E       "},
-      {17, blankBar()},
       {18, "    < 5 >   L E I T U N G S D Ä M P F U N G                 "},
-      {19, blankBar()},
       {20, "    < 6 >   D Ä M P F U N G S G L I E D E R                 "},
-      {21, blankBar()},
-  };
+  });
   menu.statusRow = 24;
   menu.statusLeft = "  Auswahl:            Ctrl + ";
   menu.statusRight = " = Programm beenden            Esc = Hauptmenü  ";

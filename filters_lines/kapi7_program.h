@@ -13,7 +13,7 @@ namespace kapi7 {
 
 class Kapi7 : public frame::Program {
  public:
-  explicit Kapi7(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
@@ -21,8 +21,6 @@ class Kapi7 : public frame::Program {
   const frame::InputErrorVariant& inputErrors() const override;
 
  private:
-  void installGeneralErrorHandler();
-
   FilterSections filters_{*this};
   LineConstants lineConstants_{*this};
   WaveImpedance waveImpedance_{*this};

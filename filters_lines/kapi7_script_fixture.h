@@ -3,6 +3,9 @@
 // screen tests: each script ends where its test wants to look.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +40,10 @@ class Kapi7Run {
     return *this;
   }
 
-  frame::ScriptedRun run() { return frame::runScripted<Kapi7>(con); }
+  frame::ScriptedRun run() {
+    outcome = frame::runScripted<Kapi7>(con);
+    return outcome;
+  }
 
   const frame::ScreenModel& screen() const { return con.screen(); }
   std::string text(int row, int col, int count) const { return con.screen().textAt(row, col, count); }
@@ -61,7 +67,31 @@ class Kapi7Run {
 
   frame::ScriptedTerminal term;
   frame::TextConsole con{term};
+  frame::ScriptedRun outcome;  // of the last run
 };
+
+// The title key, then the script; runs until the script is used up.
+inline std::unique_ptr<Kapi7Run> play(const std::function<void(frame::ScriptedTerminal&)>& script,
+                                      bool snapshots = false) {
+  auto s = std::make_unique<Kapi7Run>();
+  s->term.keepSnapshots = snapshots;
+  s->term.type(" ");
+  script(s->term);
+  s->run();
+  return s;
+}
+
+// Each entry typed into one field and ended with Enter.
+inline void typeLines(frame::ScriptedTerminal& t, const std::vector<std::string>& lines) {
+  for (const std::string& l : lines) t.line(l);
+}
+
+// A number as printf writes it, for a result computed in the test.
+inline std::string number(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
 
 // The colour letters of a run of n cells in one colour with a NormalText cell on
 // either side, to show where a highlighted text begins and ends.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "filters_lines/screen_writes.h"
+
 namespace kapi7 {
 
 using namespace frame;
@@ -92,11 +94,6 @@ void LevelValues::levelScreenTop(int bandCol, std::string_view paddedTitle, bool
   }
 }
 
-void LevelValues::writeValue(int row, int col, std::string_view pattern, const Double& value) {
-  con.setCursorPosition(row, col);
-  writeFormatted(con, pattern, value);
-}
-
 void LevelValues::voltageAttenuationScreen() {
   for (;;) {
     levelScreenTop(30, "  Spannungsdämpfung  ", false);
@@ -109,13 +106,13 @@ void LevelValues::voltageAttenuationScreen() {
     dB = Np * 8.686f;
     ratio = U1 / U2;
 
-    writeValue(14, 51, "####.## V", U1);
-    writeValue(16, 51, "####.## V", U2);
+    writeValue(con, 14, 51, "####.## V", U1);
+    writeValue(con, 16, 51, "####.## V", U2);
     writeAt(18, 27, "Spannungsverhältnis   :");
-    writeValue(18, 51, "####.## ", ratio);
+    writeValue(con, 18, 51, "####.## ", ratio);
     writeAt(20, 27, "Spannungsdämpfung   dB:");
-    writeValue(20, 51, "####.## dB =", dB);
-    writeValue(20, 62, "####.## Np", Np);
+    writeValue(con, 20, 51, "####.## dB =", dB);
+    writeValue(con, 20, 62, "####.## Np", Np);
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
@@ -132,11 +129,11 @@ void LevelValues::powerAttenuationScreen() {
     Np = naturalLog(P1 / P2) * 0.5f;
     dB = Np * 8.686f;
 
-    writeValue(14, 47, "####.## mW", P1);
-    writeValue(16, 47, "####.## mW", P2);
+    writeValue(con, 14, 47, "####.## mW", P1);
+    writeValue(con, 16, 47, "####.## mW", P2);
     writeAt(18, 23, "Leistungsdämpfung     :");
-    writeValue(18, 47, "####.## dB =", dB);
-    writeValue(18, 57, "####.## Np", Np);
+    writeValue(con, 18, 47, "####.## dB =", dB);
+    writeValue(con, 18, 57, "####.## Np", Np);
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)"})) returnToMainMenu();
   }
 }
@@ -153,11 +150,11 @@ void LevelValues::voltageGainScreen() {
     Np = naturalLog(U2 / U1);
     dB = Np * 8.686f;
 
-    writeValue(14, 48, "####.## mV", U1);
-    writeValue(16, 48, "####.## mV", U2);
+    writeValue(con, 14, 48, "####.## mV", U1);
+    writeValue(con, 16, 48, "####.## mV", U2);
     writeAt(18, 22, "Spannungsverstärkung   :");
-    writeValue(18, 48, "####.### dB =", dB);
-    writeValue(18, 60, "####.### Np", Np);
+    writeValue(con, 18, 48, "####.### dB =", dB);
+    writeValue(con, 18, 60, "####.### Np", Np);
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
@@ -173,11 +170,11 @@ void LevelValues::powerGainScreen() {
     Np = naturalLog(P2 / P1) * 0.5f;
     dB = Np * 8.686f;
 
-    writeValue(14, 48, "####.## W", P1);
-    writeValue(16, 48, "####.## W", P2);
+    writeValue(con, 14, 48, "####.## W", P1);
+    writeValue(con, 16, 48, "####.## W", P2);
     writeAt(18, 22, "Leistungsverstärkung    :");
-    writeValue(18, 48, "####.### dB =", dB);
-    writeValue(18, 59, "####.### Np", Np);
+    writeValue(con, 18, 48, "####.### dB =", dB);
+    writeValue(con, 18, 59, "####.### Np", Np);
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

@@ -21,7 +21,6 @@ class LevelValues : public frame::Topic {
   void twoPortSketch();
   // The common start of the four calculation screens: band, sketch and inscription.
   void levelScreenTop(int bandCol, std::string_view paddedTitle, bool gain);
-  void writeValue(int row, int col, std::string_view pattern, const frame::Double& value);
 
   frame::Double U1, U2;  // input and output voltage
   frame::Double P1, P2;  // input and output power

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "filters_lines/screen_writes.h"
+
 namespace kapi7 {
 
 using namespace frame;
@@ -55,11 +57,6 @@ void LineAttenuation::lineAttenuationMenu() {
   limitLengthScreen();
 }
 
-void LineAttenuation::writeValue(int row, int col, std::string_view pattern, const Double& value) {
-  con.setCursorPosition(row, col);
-  writeFormatted(con, pattern, value);
-}
-
 void LineAttenuation::neperAttenuationScreen() {
   for (;;) {
     screenHeader(con, 2, 26, "  Leitungsdämpfung in Neper  ");
@@ -72,8 +69,8 @@ void LineAttenuation::neperAttenuationScreen() {
     aDb = aNp * 8.686f;
 
     writeAt(14, 15, "Dämpfung der Leitung     :");
-    writeValue(14, 42, "####.# Np =", aNp);
-    writeValue(14, 57, "####.# dB", aDb);
+    writeValue(con, 14, 42, "####.# Np =", aNp);
+    writeValue(con, 14, 57, "####.# dB", aDb);
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
@@ -107,9 +104,9 @@ void LineAttenuation::limitLengthScreen() {
       lgr = 300 / aPrime;
     }
 
-    writeValue(10, 44, "####.# dB/100m", aPrime);
-    writeValue(13, 44, "####.# m", lgr);
-    writeValue(16, 44, "####.# m", lh);
+    writeValue(con, 10, 44, "####.# dB/100m", aPrime);
+    writeValue(con, 13, 44, "####.# m", lgr);
+    writeValue(con, 16, 44, "####.# m", lh);
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

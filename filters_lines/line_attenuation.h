@@ -15,8 +15,6 @@ class LineAttenuation : public frame::Topic {
   [[noreturn]] void neperAttenuationScreen();
   [[noreturn]] void limitLengthScreen();
 
-  void writeValue(int row, int col, std::string_view pattern, const frame::Double& value);
-
   frame::Double aPrime;  // attenuation per unit length: Np/km or dB/100 m
   frame::Double l;       // line length, m
   frame::Double aNp;     // attenuation of the line, Np

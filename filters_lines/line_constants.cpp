@@ -1,24 +1,12 @@
 #include "filters_lines/line_constants.h"
 
-#include <initializer_list>
 #include <string_view>
+
+#include "filters_lines/screen_writes.h"
 
 namespace kapi7 {
 
 using namespace frame;
-
-namespace {
-
-void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
-  for (std::string_view r : rows) con.writeAt(row++, col, r);
-}
-
-void writeValue(TextConsole& con, int row, int col, std::string_view pattern, const Double& value) {
-  con.setCursorPosition(row, col);
-  writeFormatted(con, pattern, value);
-}
-
-}  // namespace
 
 void LineConstants::lineBand() { titleBand(con, 2, 18, "  Induktivität und Kapazität von Leitungen  "); }
 
@@ -46,9 +34,7 @@ void LineConstants::lineLegendPage() {
 
 void LineConstants::lineFormulaPage() {
   con.clearScreen();
-  setColors(BrightText);
-  writeAt(3, 22, "Induktivität und Kapazität von Leitungen");
-  setColors(NormalText);
+  writeBright(con, 3, 22, "Induktivität und Kapazität von Leitungen");
 
   writeAt(5, 7, "    Doppelleitung:");
   writeAt(6, 7, "    Induktivität");
@@ -91,16 +77,14 @@ void LineConstants::lineFormulaPage() {
 void LineConstants::lineTypeMenu() {
   con.clearScreen();
   lineBand();
-  setColors(ReverseText);
   const std::string_view blank = "                                            ";
-  writeRows(con, 10, 18,
-            {blank, blank,
-             "          < 1 >   Doppelleitung             ",
-             blank, blank,
-             "          < 2 >   Koaxialleitung            ",
-             blank, blank});
-  writeAt(20, 35, " Auswahl: ");
-  setColors(NormalText);
+  reverseBand(con, 10, 18,
+              {blank, blank,
+               "          < 1 >   Doppelleitung             ",
+               blank, blank,
+               "          < 2 >   Koaxialleitung            ",
+               blank, blank});
+  reverseBand(con, 20, 35, {" Auswahl: "});
   if (subMenuChoice(con, "12") == '1') twinLineScreen();
   coaxLineScreen();
 }

@@ -1,62 +1,21 @@
 // The line-constants topic driven through KAPI_7 by key scripts: the legend and
 // formula pages, LineTypeMenu and the twin and coaxial line screens.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "filters_lines/kapi7_program.h"
+#include "filters_lines/kapi7_script_fixture.h"
 #include "frame/cp437.h"
-#include "frame/scripted_run.h"
 
+namespace kapi7::topic_tests {
 namespace {
 
 using frame::ScriptedRun;
 using frame::ScriptedTerminal;
 
-struct Session {
-  ScriptedTerminal term;
-  frame::TextConsole con{term};
-  ScriptedRun outcome;
-
-  const frame::ScreenModel& screen() const { return con.screen(); }
-  std::string text(int row, int col, int len) const {
-    return frame::cp437ToUtf8(screen().rowCp437(row).substr(col - 1, len));
-  }
-  std::string colors(int row, int col, int len) const { return screen().colorRow(row).substr(col - 1, len); }
-  bool atMainMenu() const {
-    return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
-           text(24, 3, 8) == "Auswahl:";
-  }
-};
-
-// The title key, then the script; runs until the script is used up.
-std::unique_ptr<Session> play(const std::function<void(ScriptedTerminal&)>& script) {
-  auto s = std::make_unique<Session>();
-  s->term.type(" ");
-  script(s->term);
-  s->outcome = frame::runScripted<kapi7::Kapi7>(s->con);
-  return s;
-}
-
-void typeLines(ScriptedTerminal& t, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) t.line(l);
-}
-
-const frame::Key kEsc(1, frame::EscChar);
-const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
-
-std::string number(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
-void expectLineBand(const Session& s) {
+void expectLineBand(const Kapi7Run& s) {
   EXPECT_EQ(s.text(2, 18, 44), std::string(44, ' '));
   EXPECT_EQ(s.text(3, 18, 44), "  Induktivität und Kapazität von Leitungen  ");
   EXPECT_EQ(s.text(4, 18, 44), std::string(44, ' '));
@@ -170,7 +129,7 @@ TEST(LineNavigation, EveryNoAnswerReturnsToTheMainMenu) {
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
-    EXPECT_TRUE(s->atMainMenu()) << "script " << i << "\n" << s->screen().dump();
+    EXPECT_TRUE(s->onMainMenu()) << "script " << i << "\n" << s->screen().dump();
     EXPECT_EQ(s->colors(2, 18, 2), "NN") << i;
   }
 }
@@ -286,7 +245,7 @@ TEST(TwinLineScreen, TouchingWiresEndInTheDivisionMessage) {
     typeLines(t, {"2", "1", "1", "1", "1"});
     t.type("x");
   });
-  EXPECT_TRUE(after->atMainMenu()) << after->screen().dump();
+  EXPECT_TRUE(after->onMainMenu()) << after->screen().dump();
   // The menu is drawn in the bright colours the message left.
   EXPECT_EQ(after->colors(2, 18, 2), "BB");
   EXPECT_EQ(after->text(22, 26, 19), std::string(19, ' '));
@@ -390,7 +349,7 @@ TEST(CoaxLineScreen, EqualDiametersEndInTheDivisionMessageAndTheMainMenu) {
     typeLines(t, {"5", "5", "1", "1", "1"});
     t.key(frame::extendedKey(frame::scan::Up));
   });
-  EXPECT_TRUE(after->atMainMenu()) << after->screen().dump();
+  EXPECT_TRUE(after->onMainMenu()) << after->screen().dump();
   EXPECT_EQ(after->colors(2, 18, 2), "BB");
 }
 
@@ -406,3 +365,4 @@ TEST(CoaxLineScreen, PromptTakesCapitalJAndDropsOtherKeys) {
 }
 
 }  // namespace
+}  // namespace kapi7::topic_tests

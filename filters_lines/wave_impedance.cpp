@@ -1,24 +1,14 @@
 #include "filters_lines/wave_impedance.h"
 
-#include <initializer_list>
 #include <string_view>
+
+#include "filters_lines/screen_writes.h"
 
 namespace kapi7 {
 
 using namespace frame;
 
 namespace {
-
-void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
-  for (std::string_view r : rows) con.writeAt(row++, col, r);
-}
-
-void writeValue(TextConsole& con, int row, int col, std::string_view pattern, const Double& value) {
-  con.setCursorPosition(row, col);
-  writeFormatted(con, pattern, value);
-}
-
-bool given(Real v) { return v > 0; }
 
 const Prompt kCalculate{23, 32, "Berechnung (j/n)"};
 
@@ -27,18 +17,16 @@ const Prompt kCalculate{23, 32, "Berechnung (j/n)"};
 void WaveImpedance::waveImpedanceMenu() {
   con.clearScreen();
   titleBand(con, 2, 22, "  W E L L E N W I D E R S T A N D  ");
-  setColors(ReverseText);
   const std::string_view blank = "                                                  ";
-  writeRows(con, 8, 15,
-            {blank, blank,
-             "  < 1 >  Wellenwiderstand von Leitungen           ",
-             blank, blank,
-             "  < 2 >  Wellenwiderstand von Koaxialkabeln       ",
-             blank, blank,
-             "  < 3 >  Wellenwiderstand von Flachkabeln         ",
-             blank, blank});
-  writeAt(23, 30, " Auswahl: ");
-  setColors(NormalText);
+  reverseBand(con, 8, 15,
+              {blank, blank,
+               "  < 1 >  Wellenwiderstand von Leitungen           ",
+               blank, blank,
+               "  < 2 >  Wellenwiderstand von Koaxialkabeln       ",
+               blank, blank,
+               "  < 3 >  Wellenwiderstand von Flachkabeln         ",
+               blank, blank});
+  reverseBand(con, 23, 30, {" Auswahl: "});
   switch (subMenuChoice(con, "123")) {
     case '1': lineImpedanceInfo();
     case '2': coaxImpedanceInfo();
@@ -48,14 +36,10 @@ void WaveImpedance::waveImpedanceMenu() {
 
 void WaveImpedance::lineImpedanceInfo() {
   con.clearScreen();
-  setColors(BrightText);
-  writeAt(3, 27, "Wellenwiderstand von Leitungen");
-  setColors(NormalText);
+  writeBright(con, 3, 27, "Wellenwiderstand von Leitungen");
   writeAt(5, 6, "Der Wellenwiderstand z in Ω ist ein Kennwert der Leitung, der von ihrer");
   writeAt(6, 6, "Kapazität und Induktivität je Längeneinheit abhängt.");
-  setColors(BrightText);
-  writeAt(8, 27, "Wellenwiderstand von Leitungen");
-  setColors(NormalText);
+  writeBright(con, 8, 27, "Wellenwiderstand von Leitungen");
   writeRows(con, 10, 6,
             {"      L'                                   L'",
              "Z = √────   in Ω,H,F            Z = 1000 √────   in Ω,µH,pF",
@@ -72,9 +56,7 @@ void WaveImpedance::lineImpedanceInfo() {
 
 void WaveImpedance::coaxImpedanceInfo() {
   con.clearScreen();
-  setColors(BrightText);
-  writeAt(3, 28, "Wellenwiderstand von Koaxialkabeln");
-  setColors(NormalText);
+  writeBright(con, 3, 28, "Wellenwiderstand von Koaxialkabeln");
   writeRows(con, 9, 10,
             {"     138       D",
              "Z = ──── · lg ───",
@@ -89,9 +71,7 @@ void WaveImpedance::coaxImpedanceInfo() {
 
 void WaveImpedance::flatCableImpedanceInfo() {
   con.clearScreen();
-  setColors(BrightText);
-  writeAt(3, 25, "Wellenwiderstand von Flachkabeln");
-  setColors(NormalText);
+  writeBright(con, 3, 25, "Wellenwiderstand von Flachkabeln");
   writeRows(con, 9, 20,
             {"     276      2 · a",
              "Z = ───── · lg ─────",
@@ -114,16 +94,8 @@ void WaveImpedance::lineImpedanceScreen() {
     readField(Cm, 13, 42, [](Real v) { return v > pow10(9); });
     readField(Z, 16, 42, [](Real v) { return v > pow10(10); });
 
-    if (given(Lm) && given(Cm) && given(Z)) {
-      inputError(InputErrorKind::OnlyTwoInputs);
-      continue;
-    }
-    if (!given(Lm) && !given(Cm) && !given(Z)) {
-      inputError(InputErrorKind::InputsMissing);
-      continue;
-    }
-    if ((!given(Cm) && !given(Lm)) || (!given(Cm) && !given(Z)) || (!given(Lm) && !given(Z))) {
-      inputError(InputErrorKind::OneInputMissing);
+    if (auto failed = twoOfThreeCheck(given(Lm), given(Cm), given(Z))) {
+      inputError(*failed);
       continue;
     }
 

@@ -1,60 +1,19 @@
 // The wave-impedance topic driven through KAPI_7 by key scripts: its menu, the
 // three InfoScreens and the line, coaxial-cable and flat-cable screens.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "filters_lines/kapi7_program.h"
+#include "filters_lines/kapi7_script_fixture.h"
 #include "frame/cp437.h"
-#include "frame/scripted_run.h"
 
+namespace kapi7::topic_tests {
 namespace {
 
 using frame::ScriptedRun;
 using frame::ScriptedTerminal;
-
-struct Session {
-  ScriptedTerminal term;
-  frame::TextConsole con{term};
-  ScriptedRun outcome;
-
-  const frame::ScreenModel& screen() const { return con.screen(); }
-  std::string text(int row, int col, int len) const {
-    return frame::cp437ToUtf8(screen().rowCp437(row).substr(col - 1, len));
-  }
-  std::string colors(int row, int col, int len) const { return screen().colorRow(row).substr(col - 1, len); }
-  bool atMainMenu() const {
-    return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
-           text(24, 3, 8) == "Auswahl:";
-  }
-};
-
-// The title key, then the script; runs until the script is used up.
-std::unique_ptr<Session> play(const std::function<void(ScriptedTerminal&)>& script) {
-  auto s = std::make_unique<Session>();
-  s->term.type(" ");
-  script(s->term);
-  s->outcome = frame::runScripted<kapi7::Kapi7>(s->con);
-  return s;
-}
-
-void typeLines(ScriptedTerminal& t, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) t.line(l);
-}
-
-const frame::Key kEsc(1, frame::EscChar);
-const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
-
-std::string number(const char* format, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
 
 int width(const std::string& utf8) { return static_cast<int>(frame::toCp437(utf8).size()); }
 
@@ -98,7 +57,7 @@ TEST(WaveImpedanceMenu, IgnoresEscCtrlEnterAndForeignKeys) {
 // ---------------------------------------------------------------------------
 // InfoScreens
 
-void expectCalculatePrompt(const Session& s) {
+void expectCalculatePrompt(const Kapi7Run& s) {
   EXPECT_EQ(s.text(23, 32, 16), "Berechnung (j/n)");
   EXPECT_EQ(s.colors(23, 32, 16), std::string(16, 'B'));
 }
@@ -192,7 +151,7 @@ TEST(WaveImpedanceNavigation, EveryNoAnswerReturnsToTheMainMenu) {
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
-    EXPECT_TRUE(s->atMainMenu()) << "script " << i << "\n" << s->screen().dump();
+    EXPECT_TRUE(s->onMainMenu()) << "script " << i << "\n" << s->screen().dump();
     EXPECT_EQ(s->colors(2, 18, 2), "NN") << i;
   }
 }
@@ -489,3 +448,4 @@ TEST(FlatCableImpedanceScreen, YesDrawsTheScreenAnewWithEmptyFields) {
 }
 
 }  // namespace
+}  // namespace kapi7::topic_tests

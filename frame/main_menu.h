@@ -1,6 +1,7 @@
 #pragma once
 // The MainMenu design: a header, the entry bars, the StatusLine and the key loop.
 // Each program hands over its own design; the frame draws it and runs the keys.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "frame/error_trap.h"
 #include "frame/screen_flow.h"
 #include "frame/text_console.h"
+#include "frame/topic_screens.h"
 
 namespace frame {
 
@@ -59,6 +61,21 @@ struct MainMenuDesign {
   bool step5HideCursor = false;
   std::optional<std::pair<int, int>> step5CursorLines;
 };
+
+// The bars of the rows first to last, in drawing order, each padded with blanks to
+// width characters: the given texts on their rows, blank bars on the others.
+inline std::vector<std::pair<int, std::string>> menuBars(int first, int last, int width,
+                                                         const std::vector<std::pair<int, std::string>>& texts) {
+  std::vector<std::pair<int, std::string>> bars;
+  for (int row = first; row <= last; ++row) {
+    std::string text;
+    for (const auto& [textRow, t] : texts)
+      if (textRow == row) text = t;
+    text.append(static_cast<std::size_t>(std::max(0, width - screenWidth(text))), ' ');
+    bars.emplace_back(row, std::move(text));
+  }
+  return bars;
+}
 
 // Draws the menu and runs its key loop; leaves only by an entry, a chain or the end.
 // installHandler is called where the design says; the chain of Esc is one statement

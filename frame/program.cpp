@@ -1,5 +1,8 @@
 #include "frame/program.h"
 
+#include "frame/general_error_handler.h"
+#include "frame/title_screen.h"
+
 namespace frame {
 
 void Program::run() {
@@ -19,6 +22,22 @@ void Program::run() {
       next = std::move(j.target);
     }
   }
+}
+
+void Program::installGeneralErrorHandler(const GeneralErrorHandlerTable& table, Screen divisionTarget) {
+  Screen menu = [this] { mainMenu(); };
+  if (!divisionTarget) divisionTarget = menu;
+  trap.install("GeneralErrorHandler",
+               generalErrorHandler(con, trap, table, std::move(divisionTarget), std::move(menu)));
+}
+
+void Program::startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp) {
+  std::function<void()> install;
+  if (installAtStartUp != nullptr)
+    install = [this, installAtStartUp] { installGeneralErrorHandler(*installAtStartUp); };
+  startUpSequence(con, install);
+  titleScreen(con, partNumber);
+  mainMenu();
 }
 
 }  // namespace frame

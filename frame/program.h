@@ -1,12 +1,16 @@
 #pragma once
 // The frame of one program: its console, its error trap and the loop that runs
 // its screens. Each program derives from it and hands it its own tables.
+#include <string_view>
+
 #include "frame/error_trap.h"
 #include "frame/input_error_message.h"
 #include "frame/screen_flow.h"
 #include "frame/text_console.h"
 
 namespace frame {
+
+struct GeneralErrorHandlerTable;
 
 class Program {
  public:
@@ -34,6 +38,14 @@ class Program {
   // The main menu, where ReturnToMainMenu leads.
   virtual void mainMenu() = 0;
   virtual const InputErrorVariant& inputErrors() const = 0;
+
+  // Installs the GeneralErrorHandler with the program's own messages. After a formula's
+  // error its key leads to the main menu; a division by zero with a message of its own
+  // resumes at divisionTarget instead (the main menu too when none is given).
+  void installGeneralErrorHandler(const GeneralErrorHandlerTable& table, Screen divisionTarget = {});
+  // The usual start: the StartUpSequence (which installs the GeneralErrorHandler with
+  // this table where one is given), the TitleScreen with the part number, the main menu.
+  void startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp = nullptr);
 
   TextConsole& con;
   ErrorTrap trap;

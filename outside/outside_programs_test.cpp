@@ -3,81 +3,64 @@
 #include <cstdlib>
 #include <vector>
 
+#include "frame/screen_test_support.h"
 #include "outside/folvar.h"
-#include "outside/menu_test_terminal.h"
 #include "outside/vivud.h"
 
 namespace outside {
 namespace {
 
 using namespace frame;
-using namespace menutest;
+using namespace screentest;
 using Outcome = ScriptedRun::Outcome;
 
 const std::string kNotFound = "Diskette wechseln / Teil nicht gefunden   ";
 
-ExpectedScreen folvarMenu() {
-  ExpectedScreen e;
-  e.copyRows(bannerIn(BrightText), 2, 6);
-  const std::string blank(60, ' ');
-  e.put(8, 11, blank, 'R')
-      .put(9, 11, "    < 1 >   Grundrechnungen der Elektrotechnik              ", 'R')
-      .put(10, 11, "    < 2 >   Wechselstrom - Induktivität - Kapazität         ", 'R')
-      .put(11, 11, "    < 3 >   Schwingkreise                                   ", 'R')
-      .put(12, 11, "    < 4 >   R - L - Schaltungen und Resonanz                ", 'R')
-      .put(13, 11, "    < 5 >   R - C - Schaltungen                             ", 'R')
-      .put(14, 11, "    < 6 >   Transformatoren                                 ", 'R')
-      .put(15, 11, "    < 7 >   Siebglieder - Leitungen - Pegel                 ", 'R')
-      .put(16, 11, "    < 8 >   Spannungsquellen - Leitungen - Wärme            ", 'R')
-      .put(17, 11, blank, 'R')
-      .put(24, 1, "  Auswahl: 1 - 8                  Ctrl + ◄─┘ = Programm beenden                 ", 'R');
-  return e;
+const MenuFacts<Folvar>& folvarMenu() {
+  static const MenuFacts<Folvar> facts = [] {
+    ExpectedScreen e;
+    const std::string blank(60, ' ');
+    e.put(8, 11, blank, 'R')
+        .put(9, 11, "    < 1 >   Grundrechnungen der Elektrotechnik              ", 'R')
+        .put(10, 11, "    < 2 >   Wechselstrom - Induktivität - Kapazität         ", 'R')
+        .put(11, 11, "    < 3 >   Schwingkreise                                   ", 'R')
+        .put(12, 11, "    < 4 >   R - L - Schaltungen und Resonanz                ", 'R')
+        .put(13, 11, "    < 5 >   R - C - Schaltungen                             ", 'R')
+        .put(14, 11, "    < 6 >   Transformatoren                                 ", 'R')
+        .put(15, 11, "    < 7 >   Siebglieder - Leitungen - Pegel                 ", 'R')
+        .put(16, 11, "    < 8 >   Spannungsquellen - Leitungen - Wärme            ", 'R')
+        .put(17, 11, blank, 'R');
+    MenuFacts<Folvar> f{
+        .menu = e,
+        .banner = true,
+        .statusRow = 24,
+        .statusLine = "  Auswahl: 1 - 8                  Ctrl + ◄─┘ = Programm beenden                 ",
+        // FOLVAR has no caller to go back to: Esc is just another key.
+        .ignoredText = "90aZ ",
+        .ignoredKeys = {esc(), extendedKey(scan::Up), Key(1, EnterChar)},
+        .notFound = {22, 16, kNotFound},
+        .notReady = {22, 16, "Diskette einlegen / Klappe schliessen   "},
+    };
+    for (char digit = '1'; digit <= '8'; ++digit) {
+      const std::string name = std::string("KAPI_") + digit;
+      f.starts.push_back({Key(1, digit), name + ".EXE", name});
+    }
+    return f;
+  }();
+  return facts;
 }
 
-TEST(Folvar, MenuCellByCell) {
-  ProgramRun<Folvar> r;
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  folvarMenu().expectOn(r.screen());
-  EXPECT_FALSE(r.screen().cursorVisible());
-}
+TEST(Folvar, MenuCellByCell) { expectFirstDisplay(folvarMenu()); }
 
-TEST(Folvar, EachDigitStartsItsPartProgram) {
-  for (char digit = '1'; digit <= '8'; ++digit) {
-    ProgramRun<Folvar> r;
-    const std::string name = std::string("KAPI_") + digit;
-    r.term.available = {name};
-    r.term.keys(std::string(1, digit));
-    ScriptedRun result = r.run();
-    EXPECT_EQ(result.outcome, Outcome::Chained);
-    EXPECT_EQ(result.chainedTo, name + ".EXE");
-  }
-}
+TEST(Folvar, EachDigitStartsItsPartProgram) { expectStarts(folvarMenu()); }
 
-TEST(Folvar, EscAndEveryOtherKeyAreIgnored) {
-  ProgramRun<Folvar> r;
-  r.term.available = {"FOLVAR"};
-  r.term.press(esc()).keys("90aZ ").press(extendedKey(scan::Up)).press(Key(1, EnterChar));
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  EXPECT_TRUE(r.term.chainAttempts.empty());
-  folvarMenu().expectOn(r.screen());
-}
+TEST(Folvar, EscAndEveryOtherKeyAreIgnored) { expectKeysIgnored(folvarMenu()); }
 
-TEST(Folvar, CtrlEnterEndsWithAClearedScreen) {
-  expectCtrlEnterEnds<Folvar>("", {});
-  expectCtrlEnterEnds<Folvar>("", {"5"});
-}
+TEST(Folvar, CtrlEnterEndsWithAClearedScreen) { expectCtrlEnterEnds(folvarMenu()); }
 
-TEST(Folvar, AMissingPartProgramIsReportedAndAKeyRetries) {
-  ProgramRun<Folvar> r;
-  r.term.keys("5x").event([&] { r.term.available = {"KAPI_5"}; }).keys("y");
-  ScriptedRun result = r.run();
-  EXPECT_EQ(result.outcome, Outcome::Chained);
-  EXPECT_EQ(r.term.chainAttempts, (std::vector<std::string>{"KAPI_5.EXE", "KAPI_5.EXE", "KAPI_5.EXE"}));
-  EXPECT_EQ(r.term.beeps, 2);
-  ASSERT_EQ(r.term.snapshots.size(), 3u);
-  expectMessage(r.term.snapshots[1], 22, 16, kNotFound);
-  expectMessage(r.term.snapshots[2], 22, 16, kNotFound);
-}
+TEST(Folvar, AMissingPartProgramIsReportedAndAKeyRetries) { expectFailedStartsRetry(folvarMenu()); }
+
+TEST(Folvar, AnUnreadyDriveIsReported) { expectUnreadyDrive(folvarMenu()); }
 
 // The row of the curve's half block in a column, counted in half rows above the axis.
 int halfRowsAboveAxis(int col) {

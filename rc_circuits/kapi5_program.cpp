@@ -25,24 +25,15 @@ const GeneralErrorHandlerTable kHandlerTable{
     .divisionByZero = std::nullopt,
 };
 
-std::string blankBar() { return std::string(32, ' '); }
-
 }  // namespace
 
-Kapi5::Kapi5(TextConsole& console) : Program(console) {}
-
 const InputErrorVariant& Kapi5::inputErrors() const { return kInputErrors; }
-
-void Kapi5::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
 
 void Kapi5::start() {
   startUpSequence(con, {});
   titleScreen(con, "5.Teil");
   // Once, for the whole run: the menu never installs it again.
-  installGeneralErrorHandler();
+  installGeneralErrorHandler(kHandlerTable);
   mainMenu();
 }
 
@@ -53,14 +44,10 @@ void Kapi5::mainMenu() {
   menu.boxCol = 24;
   menu.boxTitle = "  KAPAZITÄT UND WIRKWIDERSTAND  ";
   menu.barColumn = 25;
-  menu.bars = {
-      {9, blankBar()},
+  menu.bars = menuBars(9, 14, 32, {
       {10, "  < 1 >   REIHENSCHALTUNG       "},
-      {11, blankBar()},
-      {12, blankBar()},
       {13, "  < 2 >   PARALLELSCHALTUNG     "},
-      {14, blankBar()},
-  };
+  });
   menu.statusRow = 24;
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";

@@ -9,7 +9,7 @@ namespace kapi5 {
 
 class Kapi5 : public frame::Program {
  public:
-  explicit Kapi5(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
@@ -17,8 +17,6 @@ class Kapi5 : public frame::Program {
   const frame::InputErrorVariant& inputErrors() const override;
 
  private:
-  void installGeneralErrorHandler();
-
   SharedQuantities quantities_;
   SeriesRC series_{*this, quantities_};
   ParallelRC parallel_{*this, quantities_};

@@ -4,67 +4,59 @@
 #include <string>
 
 #include "frame/keys.h"
+#include "frame/screen_test_support.h"
 #include "rc_circuits/kapi5_test_support.h"
 
 namespace {
 
 using frame::Key;
 using frame::ScriptedRun;
+using kapi5::Kapi5;
 using kapi5::testing::cells;
 using kapi5::testing::colours;
 using kapi5::testing::Session;
+using namespace screentest;
 
-const Key kEsc(1, frame::EscChar);
 const Key kCtrlEnter(1, frame::CtrlEnterChar);
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+const MenuFacts<Kapi5>& menu() {
+  static const MenuFacts<Kapi5> facts = [] {
+    ExpectedScreen e;
+    e.put(2, 24, "╔════════════════════════════════╗", 'R')
+        .put(3, 24, "║  KAPAZITÄT UND WIRKWIDERSTAND  ║", 'R')
+        .put(4, 24, "╚════════════════════════════════╝", 'R');
+    for (int row : {9, 11, 12, 14}) e.put(row, 25, blanks(32), 'R');
+    e.put(10, 25, "  < 1 >   REIHENSCHALTUNG       ", 'R').put(13, 25, "  < 2 >   PARALLELSCHALTUNG     ", 'R');
+    return MenuFacts<Kapi5>{
+        .lead = " ",
+        .part = "5.Teil",
+        .menu = e,
+        .statusRow = 24,
+        .statusLine = "  Auswahl:              Ctrl + ◄─┘ = Programm beenden          ESC = Hauptmenü  ",
+        .cursorLines = std::pair{5, 10},
+        .ignoredText = "34567890aAjn ",
+        .ignoredKeys = {frame::extendedKey(frame::scan::Up), frame::extendedKey(frame::scan::F10),
+                        Key(1, frame::EnterChar), Key(1, frame::TabChar)},
+        .starts = {{esc(), "FOLVAR.EXE", "FOLVAR"}},
+        .notFound = {20, 18, "Hauptmenü nicht gefunden / Diskette wechseln "},
+        // Spelt as the program spells it.
+        .notReady = {22, 16, "Diskette einlehen / Klappe schliessen "},
+    };
+  }();
+  return facts;
+}
+
 // The MainMenu as it must stand after any way into it.
 void expectMainMenu(const frame::ScreenModel& s) {
-  const std::string box[3] = {"╔════════════════════════════════╗", "║  KAPAZITÄT UND WIRKWIDERSTAND  ║",
-                              "╚════════════════════════════════╝"};
-  for (int r = 1; r <= 24; ++r) {
-    std::string text = blanks(80), colour(80, 'N');
-    if (r >= 2 && r <= 4) {
-      text = blanks(23) + box[r - 2] + blanks(23);
-      colour = std::string(23, 'N') + std::string(34, 'R') + std::string(23, 'N');
-    }
-    if (r >= 9 && r <= 14) {
-      std::string bar = blanks(32);
-      if (r == 10) bar = "  < 1 >   REIHENSCHALTUNG       ";
-      if (r == 13) bar = "  < 2 >   PARALLELSCHALTUNG     ";
-      text = blanks(24) + bar + blanks(24);
-      colour = std::string(24, 'N') + std::string(32, 'R') + std::string(24, 'N');
-    }
-    if (r == 24) {
-      text = "  Auswahl:              Ctrl + ◄─┘ = Programm beenden          ESC = Hauptmenü  ";
-      colour = std::string(80, 'R');
-    }
-    EXPECT_EQ(s.rowText(r), text) << "row " << r;
-    EXPECT_EQ(s.colorRow(r), colour) << "row " << r;
-  }
-  EXPECT_FALSE(s.cursorVisible());
-  EXPECT_EQ(s.cursorFirstLine(), 5);
-  EXPECT_EQ(s.cursorLastLine(), 10);
+  menuScreen(menu()).expectOn(s);
+  expectMenuCursor(menu(), s);
 }
 
-TEST(Kapi5Start, TitleCarriesThePartNumberAndAnyKeyLeadsToTheMenu) {
-  Session s;
-  s.term.key(frame::extendedKey(frame::scan::F1));
-  s.run();
-  const frame::ScreenModel& title = s.wait(1);
-  EXPECT_EQ(cells(title, 21, 37, 6), "5.Teil");
-  EXPECT_EQ(colours(title, 21, 37, 6), "BBBBBB");
-  EXPECT_EQ(cells(title, 19, 34, 13), "Version  1.5 ");
-  expectMainMenu(s.screen());
-}
+TEST(Kapi5Start, TitleCarriesThePartNumberAndAnyKeyLeadsToTheMenu) { expectTitle(menu()); }
 
-TEST(Kapi5MainMenu, IsDrawnCellByCell) {
-  Session s;
-  s.keys(" ").run();
-  expectMainMenu(s.screen());
-  EXPECT_EQ(s.result.outcome, ScriptedRun::Outcome::ScriptUsedUp);
-}
+TEST(Kapi5MainMenu, IsDrawnCellByCell) { expectFirstDisplay(menu()); }
 
 // The program that watches when its handler is installed: the title waits with
 // none, the menu with the GeneralErrorHandler.
@@ -95,69 +87,15 @@ TEST(Kapi5Start, InstallsTheHandlerRightAfterTheTitlesKey) {
   EXPECT_EQ(program.errorTrap().installedName(), "GeneralErrorHandler");
 }
 
-TEST(Kapi5MainMenu, IgnoresEveryKeyButItsOwn) {
-  Session s;
-  s.keys(" ").keys("3456789").keys("0aAjn ").term.key(frame::extendedKey(frame::scan::Up))
-      .key(frame::extendedKey(frame::scan::F10))
-      .key(Key(1, frame::EnterChar))
-      .key(Key(1, frame::TabChar));
-  s.run();
-  ASSERT_EQ(s.term.snapshots.size(), 19u);
-  for (std::size_t i = 2; i < s.term.snapshots.size(); ++i)
-    EXPECT_EQ(s.term.snapshots[i].dump(), s.term.snapshots[1].dump()) << "after key " << i;
-  expectMainMenu(s.screen());
-  EXPECT_TRUE(s.term.chainAttempts.empty());
-  EXPECT_EQ(s.term.beeps, 0);
-}
+TEST(Kapi5MainMenu, IgnoresEveryKeyButItsOwn) { expectKeysIgnored(menu()); }
 
-TEST(Kapi5MainMenu, CtrlEnterClearsTheScreenAndEnds) {
-  Session s;
-  s.keys(" ").term.key(kCtrlEnter);
-  s.run();
-  EXPECT_EQ(s.result.outcome, ScriptedRun::Outcome::Ended);
-  EXPECT_EQ(s.result.exitCode, 0);
-  for (int r = 1; r <= 24; ++r) EXPECT_EQ(s.row(r), blanks(80)) << "row " << r;
-}
+TEST(Kapi5MainMenu, CtrlEnterClearsTheScreenAndEnds) { expectCtrlEnterEnds(menu()); }
 
-TEST(Kapi5MainMenu, EscStartsFolvar) {
-  Session s;
-  s.term.available = {"FOLVAR"};
-  s.keys(" ").term.key(kEsc);
-  s.run();
-  EXPECT_EQ(s.result.outcome, ScriptedRun::Outcome::Chained);
-  EXPECT_EQ(s.result.chainedTo, "FOLVAR.EXE");
-}
+TEST(Kapi5MainMenu, EscStartsFolvar) { expectStarts(menu()); }
 
-TEST(Kapi5MainMenu, MissingFolvarIsReportedAndTriedAgainAfterAKey) {
-  Session s;
-  s.keys(" ").term.key(kEsc).key(frame::extendedKey(frame::scan::Down)).key(kCtrlEnter);
-  s.run();
-  // The message at each of the two waits of the handler, on the menu as it stood.
-  for (std::size_t w : {1u, 0u}) {
-    const frame::ScreenModel& at = s.wait(w);
-    EXPECT_EQ(cells(at, 20, 18, 48), "Hauptmenü nicht gefunden / Diskette wechseln ◄─┘") << w;
-    EXPECT_EQ(colours(at, 20, 18, 48), std::string(48, 'B')) << w;
-    EXPECT_EQ(cells(at, 20, 66, 15), blanks(15));
-    EXPECT_EQ(cells(at, 3, 24, 34), "║  KAPAZITÄT UND WIRKWIDERSTAND  ║");
-    EXPECT_EQ(at.colors().fg, 7);
-  }
-  EXPECT_EQ(s.term.chainAttempts, (std::vector<std::string>{"FOLVAR.EXE", "FOLVAR.EXE"}));
-  EXPECT_EQ(s.term.beeps, 2);
-  EXPECT_EQ(s.result.outcome, ScriptedRun::Outcome::Ended);
-  for (int r = 1; r <= 24; ++r) EXPECT_EQ(s.row(r), blanks(80)) << "row " << r;
-}
+TEST(Kapi5MainMenu, MissingFolvarIsReportedAndTriedAgainAfterAKey) { expectFailedStartsRetry(menu()); }
 
-TEST(Kapi5MainMenu, UnreadyDriveIsReportedWithItsOwnSpelling) {
-  Session s;
-  s.term.failureError = 71;
-  s.keys(" ").term.key(kEsc);
-  s.run();
-  const frame::ScreenModel& at = s.screen();
-  EXPECT_EQ(cells(at, 22, 16, 41), "Diskette einlehen / Klappe schliessen ◄─┘");
-  EXPECT_EQ(colours(at, 22, 16, 41), std::string(41, 'B'));
-  EXPECT_EQ(cells(at, 20, 18, 20), blanks(20));
-  EXPECT_EQ(s.term.beeps, 1);
-}
+TEST(Kapi5MainMenu, UnreadyDriveIsReportedWithItsOwnSpelling) { expectUnreadyDrive(menu()); }
 
 TEST(Kapi5MainMenu, BothEntriesOpenTheirLegendPages) {
   Session series;

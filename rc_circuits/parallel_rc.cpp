@@ -1,6 +1,5 @@
 #include "rc_circuits/parallel_rc.h"
 
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,16 +12,6 @@ using namespace frame;
 
 namespace {
 
-const Ladder& resistanceLadder() {
-  static const Ladder l{{
-                            {atLeast(1).below(1000), unscaled, "####.### Ω"},
-                            {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.### kΩ"},
-                            {atLeast(pow10(6)), dividedBy(pow10(6)), "####.### MΩ"},
-                        },
-                        "####.### Ω"};
-  return l;
-}
-
 const Ladder& capacitanceLadder() {
   static const Ladder l{{
                             {atLeast(1).below(1000), unscaled, "####.### µF"},
@@ -34,29 +23,32 @@ const Ladder& capacitanceLadder() {
 }
 
 const Ladder& frequencyLadder() {
-  static const Ladder l{{
-                            {atLeast(1).below(1000), unscaled, "####.### Hz"},
-                            {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.### kHz"},
-                            {atLeast(pow10(6)), dividedBy(pow10(6)), "####.### MHz"},
-                        },
-                        "####.### Hz"};
+  static const Ladder l = twoStepsUp("####.### Hz", "####.### kHz", "####.### MHz");
   return l;
 }
 
 const Ladder& conductanceLadder() {
-  static const Ladder l{{
-                            {atLeast(1).below(1000), unscaled, "####.### mS"},
-                            {atLeast(1000), dividedBy(1000), "####.### S"},
-                            {atLeast(0.001f).below(1), times(1000), "####.### µS"},
-                        },
-                        "####.### mS"};
+  static const Ladder l = stepEachWay("####.### mS", "####.### S", "####.### µS");
   return l;
 }
 
-}  // namespace
+const CaseMenuTexts kCaseMenu{
+    32,
+    " Berechnen mit...",
+    {"  < 1 >  Wirkwiderstand        ", "         Frequenz              ", "         Kapazität             ",
+     "         Wechselspannung       ", "  < 2 >  Kapazität             ", "         Frequenz              ",
+     "         Wechselspannung       ", "         Wirkleitwert          ", "  < 3 >  Wirkwiderstand        ",
+     "         Frequenz              ", "         Kap. Leitwert         ", "         Strom durch R         "},
+    {"  < 4 >  Wirkwiderstand        ", "         Kapazität             ", "         Kap. Leitwert         ",
+     "         Strom durch C         ", "  < 5 >  Kapazität             ", "         Frequenz              ",
+     "         Wechselstrom          ", "         Strom durch C         ", "  < 6 >  Kapazität             ",
+     "         Wirkleitwert          ", "         Kap. Leitwert         ", "         Strom durch R         "}};
 
-ParallelRC::ParallelRC(Program& program, SharedQuantities& q)
-    : Topic(program), R(q.R), C(q.C), f(q.f), U(q.U), Z(q.Z), I(q.I), cosPhi(q.cosPhi) {}
+// Every case screen has the sketch; the labels of cases 3 to 6 are two columns wider.
+constexpr CaseLayout kNarrowLabels{38, 59, true};
+constexpr CaseLayout kWideLabels{38, 61, true};
+
+}  // namespace
 
 void ParallelRC::header() {
   con.clearScreen();
@@ -128,59 +120,20 @@ void ParallelRC::formulaPage() {
       .fraction("Z", "cosΦ")
       .draw(con, 18, 17);
   if (!yesNoPrompt(con, {22, 32, "BERECHNUNG (J/N)", BrightText}, "jJnN")) returnToMainMenu();
-  caseMenu();
+  caseMenu(kCaseMenu);
 }
 
-void ParallelRC::caseMenu() {
-  static const std::string_view leftEntries[] = {
-      "  < 1 >  Wirkwiderstand        ", "         Frequenz              ", "         Kapazität             ",
-      "         Wechselspannung       ", "  < 2 >  Kapazität             ", "         Frequenz              ",
-      "         Wechselspannung       ", "         Wirkleitwert          ", "  < 3 >  Wirkwiderstand        ",
-      "         Frequenz              ", "         Kap. Leitwert         ", "         Strom durch R         "};
-  static const std::string_view rightEntries[] = {
-      "  < 4 >  Wirkwiderstand        ", "         Kapazität             ", "         Kap. Leitwert         ",
-      "         Strom durch C         ", "  < 5 >  Kapazität             ", "         Frequenz              ",
-      "         Wechselstrom          ", "         Strom durch C         ", "  < 6 >  Kapazität             ",
-      "         Wirkleitwert          ", "         Kap. Leitwert         ", "         Strom durch R         "};
-  static const int entryRows[] = {9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22};
-  for (;;) {
-    header();
-    setColors(ReverseText);
-    writeAt(7, 32, " Berechnen mit...");
-    for (int i = 0; i < 12; ++i) {
-      writeAt(entryRows[i], 7, leftEntries[i]);
-      writeAt(entryRows[i], 44, rightEntries[i]);
-    }
-    setColors(NormalText);
-    con.hideCursor();
-    switch (subMenuChoice(con, "123456")) {
-      case '1': case1(); break;
-      case '2': case2(); break;
-      case '3': case3(); break;
-      case '4': case4(); break;
-      case '5': case5(); break;
-      default: case6(); break;
-    }
-    resultScreen();
-  }
-}
-
-void ParallelRC::caseLayout(std::string_view row10, std::string_view row12, std::string_view row14,
-                            std::string_view row16) {
-  header();
-  sketch();
-  writeAt(10, 38, row10);
-  writeAt(12, 38, row12);
-  writeAt(14, 38, row14);
-  writeAt(16, 38, row16);
+void ParallelRC::runCase(int k) {
+  static constexpr void (ParallelRC::*cases[])() = {&ParallelRC::case1, &ParallelRC::case2, &ParallelRC::case3,
+                                                    &ParallelRC::case4, &ParallelRC::case5, &ParallelRC::case6};
+  (this->*cases[k - 1])();
 }
 
 void ParallelRC::case1() {
-  caseLayout("Wirkwiderstand   Ω :", "Kapazität       µF :", "Frequenz        Hz :", "Wechselspannung  V :");
-  readField(R, 10, 59, upTo(9));
-  readField(C, 12, 59, upTo(9));
-  readField(f, 14, 59, upTo(9));
-  readField(U, 16, 59, upTo(6));
+  caseScreen(kNarrowLabels, {{R, "Wirkwiderstand   Ω :", 9},
+                             {C, "Kapazität       µF :", 9},
+                             {f, "Frequenz        Hz :", 9},
+                             {U, "Wechselspannung  V :", 6}});
   G = 1000 / R;
   BC = 0.001f * 6.28f * f * C;
   Y = squareRoot(power(G, 2) + power(BC, 2));
@@ -191,11 +144,10 @@ void ParallelRC::case1() {
 }
 
 void ParallelRC::case2() {
-  caseLayout("Kapazität       µF :", "Frequenz        Hz :", "Wechselspannung  V :", "Wirkleitwert    mS :");
-  readField(C, 10, 59, upTo(9));
-  readField(f, 12, 59, upTo(9));
-  readField(U, 14, 59, upTo(6));
-  readField(G, 16, 59, upTo(3));
+  caseScreen(kNarrowLabels, {{C, "Kapazität       µF :", 9},
+                             {f, "Frequenz        Hz :", 9},
+                             {U, "Wechselspannung  V :", 6},
+                             {G, "Wirkleitwert    mS :", 3}});
   BC = 0.001f * 6.28f * C * f;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   Z = 1000 / Y;
@@ -207,12 +159,10 @@ void ParallelRC::case2() {
 }
 
 void ParallelRC::case3() {
-  caseLayout("Wirkwiderstand     Ω :", "Frequenz          Hz :", "Kap. Leitwert     mS :",
-             "Strom durch R     mA :");
-  readField(R, 10, 61, upTo(9));
-  readField(f, 12, 61, upTo(9));
-  readField(BC, 14, 61, upTo(3));
-  readField(IW, 16, 61, upTo(6));
+  caseScreen(kWideLabels, {{R, "Wirkwiderstand     Ω :", 9},
+                           {f, "Frequenz          Hz :", 9},
+                           {BC, "Kap. Leitwert     mS :", 3},
+                           {IW, "Strom durch R     mA :", 6}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
@@ -224,12 +174,10 @@ void ParallelRC::case3() {
 }
 
 void ParallelRC::case4() {
-  caseLayout("Wirkwiderstand     Ω :", "Kapazität         µF :", "Kap. Leitwert     mS :",
-             "Strom druch C     mA :");
-  readField(R, 10, 61, upTo(9));
-  readField(C, 12, 61, upTo(9));
-  readField(BC, 14, 61, upTo(3));
-  readField(IC, 16, 61, upTo(6));
+  caseScreen(kWideLabels, {{R, "Wirkwiderstand     Ω :", 9},
+                           {C, "Kapazität         µF :", 9},
+                           {BC, "Kap. Leitwert     mS :", 3},
+                           {IC, "Strom druch C     mA :", 6}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   cosPhi = G / Y;
@@ -241,27 +189,20 @@ void ParallelRC::case4() {
 }
 
 void ParallelRC::case5() {
-  for (;;) {
-    caseLayout("Kapazität         µF :", "Frequenz          Hz :", "Wechselstrom      mA :",
-               "Strom durch C     mA :");
-    readField(C, 10, 61, upTo(9));
-    readField(f, 12, 61, upTo(9));
-    readField(I, 14, 61, upTo(6));
-    readField(IC, 16, 61, upTo(6));
-    // The branch current cannot reach the total current.
-    bool wrong = IC >= I;
-    if (!wrong) {
-      BC = 0.001f * 6.28f * C * f;
-      U = IC / BC;
-      Y = I / U;
-      // An IC a hair below I can round Y down to BC, which leaves no conductance.
-      wrong = Y <= BC;
-    }
-    if (!wrong) break;
-    // Its own Beep before the message, whose Beep follows the key prompt.
-    con.beep();
-    inputError(InputErrorKind::WrongInputs);
-  }
+  checkedCaseScreen(kWideLabels,
+                    {{C, "Kapazität         µF :", 9},
+                     {f, "Frequenz          Hz :", 9},
+                     {I, "Wechselstrom      mA :", 6},
+                     {IC, "Strom durch C     mA :", 6}},
+                    Again::WholeScreen, [this] {
+                      // The branch current cannot reach the total current.
+                      if (IC >= I) return true;
+                      BC = 0.001f * 6.28f * C * f;
+                      U = IC / BC;
+                      Y = I / U;
+                      // An IC a hair below I can round Y down to BC, which leaves no conductance.
+                      return Y <= BC;
+                    });
   G = squareRoot(power(Y, 2) - power(BC, 2));
   Z = 1000 / Y;
   cosPhi = G / Y;
@@ -270,12 +211,10 @@ void ParallelRC::case5() {
 }
 
 void ParallelRC::case6() {
-  caseLayout("Kapazität         µF :", "Wirkleitwert      mS :", "Kap. Leitwert     mS :",
-             "Strom durch R     mA :");
-  readField(C, 10, 61, upTo(9));
-  readField(G, 12, 61, upTo(3));
-  readField(BC, 14, 61, upTo(3));
-  readField(IW, 16, 61, upTo(6));
+  caseScreen(kWideLabels, {{C, "Kapazität         µF :", 9},
+                           {G, "Wirkleitwert      mS :", 3},
+                           {BC, "Kap. Leitwert     mS :", 3},
+                           {IW, "Strom durch R     mA :", 6}});
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
   I = U * Y;
@@ -287,31 +226,21 @@ void ParallelRC::case6() {
 }
 
 void ParallelRC::resultScreen() {
-  con.clearScreen();
-  header();
-  writeResult(9, 26, R, resistanceLadder());
-  writeAt(9, 8, "Wirkwiderstand  :");
-  writeResult(11, 26, C, capacitanceLadder());
-  writeAt(11, 8, "Kapazität       :");
-  writeResult(13, 26, f, frequencyLadder());
-  writeAt(13, 8, "Frequenz        :");
-  writeResult(15, 26, G, conductanceLadder());
-  writeAt(15, 8, "Wirkleitwert    :");
-  writeResult(17, 26, BC, conductanceLadder());
-  writeAt(17, 8, "Kap. Leitwert   :");
-  writeResult(19, 26, Y, conductanceLadder());
-  writeAt(19, 8, "Scheinleitwert  :");
-  writeResult(9, 64, Z, resistanceLadder());
-  writeAt(9, 45, "Scheinwiderstand  :");
-  writeResult(11, 64, U, voltageLadder());
-  writeAt(11, 45, "Wechselspannung   :");
-  writeResult(13, 64, I, currentLadder());
-  writeAt(13, 45, "Wechselstrom      :");
-  writeResult(15, 64, IW, currentLadder());
-  writeAt(15, 45, "Strom durch R     :");
-  writeResult(17, 64, IC, currentLadder());
-  writeAt(17, 45, "Strom durch C     :");
-  if (!yesNoPrompt(con, {23, 35, "WEITER (J/N)", BrightText}, "jJnN")) returnToMainMenu();
+  using enum Side;
+  resultLines({
+      {9, Left, R, ohmLadder(), "Wirkwiderstand  :"},
+      {11, Left, C, capacitanceLadder(), "Kapazität       :"},
+      {13, Left, f, frequencyLadder(), "Frequenz        :"},
+      {15, Left, G, conductanceLadder(), "Wirkleitwert    :"},
+      {17, Left, BC, conductanceLadder(), "Kap. Leitwert   :"},
+      {19, Left, Y, conductanceLadder(), "Scheinleitwert  :"},
+      {9, Right, Z, ohmLadder(), "Scheinwiderstand  :"},
+      {11, Right, U, voltageLadder(), "Wechselspannung   :"},
+      {13, Right, I, currentLadder(), "Wechselstrom      :"},
+      {15, Right, IW, currentLadder(), "Strom durch R     :"},
+      {17, Right, IC, currentLadder(), "Strom durch C     :"},
+  });
+  goOnPrompt();
 }
 
 }  // namespace kapi5

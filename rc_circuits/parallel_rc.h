@@ -1,35 +1,30 @@
 #pragma once
 // The parallel circuit of a resistance and a capacitance: legend, formulas, the
 // six cases of four given quantities and their common result screen.
-#include "frame/topic.h"
-#include "rc_circuits/rc_quantities.h"
+#include "rc_circuits/rc_circuit.h"
 
 namespace kapi5 {
 
-class ParallelRC : public frame::Topic {
+class ParallelRC : public RcCircuit {
  public:
-  ParallelRC(frame::Program& program, SharedQuantities& q);
+  using RcCircuit::RcCircuit;
 
   // MainMenu key 2.
   void legendPage();
 
  private:
-  void header();
-  void sketch();
+  void header() override;
+  void sketch() override;
   void formulaPage();
-  void caseMenu();
+  void runCase(int k) override;
   void case1();
   void case2();
   void case3();
   void case4();
   void case5();
   void case6();
-  void resultScreen();
-  // Header, sketch and the four labels of a case screen, at column 38.
-  void caseLayout(std::string_view row10, std::string_view row12, std::string_view row14,
-                  std::string_view row16);
+  void resultScreen() override;
 
-  frame::Single &R, &C, &f, &U, &Z, &I, &cosPhi;
   frame::Single G, BC, Y, IW, IC;
 };
 

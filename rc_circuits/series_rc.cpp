@@ -1,5 +1,6 @@
 #include "rc_circuits/series_rc.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +13,7 @@ using namespace frame;
 
 namespace {
 
+// 1000 Ω itself lies in no band, 10^6 Ω still in kΩ.
 const Ladder& resistanceLadder() {
   static const Ladder l{{
                             {atLeast(1).below(1000), unscaled, "####.### Ω"},
@@ -33,29 +35,27 @@ const Ladder& frequencyLadder() {
 }
 
 const Ladder& capacitanceLadder() {
-  static const Ladder l{{
-                            {atLeast(1).below(1000), unscaled, "####.### nF"},
-                            {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.### µF"},
-                            {atLeast(0.001f).below(1), times(1000), "####.### pF"},
-                        },
-                        "####.### nF"};
+  static const Ladder l = stepEachWay("####.### nF", "####.### µF", "####.### pF", pow10(6));
   return l;
 }
 
-const Ladder& reactanceLadder() {
-  static const Ladder l{{
-                            {atLeast(1).below(1000), unscaled, "####.### Ω"},
-                            {atLeast(1000).below(pow10(6)), dividedBy(1000), "####.### kΩ"},
-                            {atLeast(pow10(6)), dividedBy(pow10(6)), "####.### MΩ"},
-                        },
-                        "####.### Ω"};
-  return l;
-}
+const CaseMenuTexts kCaseMenu{
+    31,
+    "  Berechnung mit...",
+    {"  < 1 >  Wirkwiderstand       ", "         Kapazität            ", "         Frequenz             ",
+     "         Wechselspannung      ", "  < 2 >  Wirkwiderstand       ", "         Frequenz             ",
+     "         Kap.Widerstand       ", "         Spannung an R        ", "  < 3 >  Wirkwiderstand       ",
+     "         Kapazität            ", "         Kap.Widerstand       ", "         Spannung an C        "},
+    {"  < 4 >  Frequenz             ", "         Kap.Widerstand       ", "         Wechselspannung      ",
+     "         Wechselstrom         ", "  < 5 >  Wirkwiderstand       ", "         Kapazität            ",
+     "         Wechselspannung      ", "         Spannung an R        ", "  < 6 >  Kapazität            ",
+     "         Frequenz             ", "         Wechselspannung      ", "         Spannung an C        "}};
+
+// Beside the sketch; case 4 draws no sketch and stands further left.
+constexpr CaseLayout kBesideSketch{35, 57, true};
+constexpr CaseLayout kWithoutSketch{24, 45, false};
 
 }  // namespace
-
-SeriesRC::SeriesRC(Program& program, SharedQuantities& q)
-    : Topic(program), R(q.R), C(q.C), f(q.f), U(q.U), Z(q.Z), I(q.I), cosPhi(q.cosPhi) {}
 
 void SeriesRC::header() {
   con.clearScreen();
@@ -130,60 +130,20 @@ void SeriesRC::formulaPage() {
       .fraction("UC", "sinΦ")
       .draw(con, 18, 20);
   if (!yesNoPrompt(con, {23, 30, "BERECHNUNG (J/N)", BrightText}, "jJnN")) returnToMainMenu();
-  caseMenu();
+  caseMenu(kCaseMenu);
 }
 
-void SeriesRC::caseMenu() {
-  static const std::string_view leftEntries[] = {
-      "  < 1 >  Wirkwiderstand       ", "         Kapazität            ", "         Frequenz             ",
-      "         Wechselspannung      ", "  < 2 >  Wirkwiderstand       ", "         Frequenz             ",
-      "         Kap.Widerstand       ", "         Spannung an R        ", "  < 3 >  Wirkwiderstand       ",
-      "         Kapazität            ", "         Kap.Widerstand       ", "         Spannung an C        "};
-  static const std::string_view rightEntries[] = {
-      "  < 4 >  Frequenz             ", "         Kap.Widerstand       ", "         Wechselspannung      ",
-      "         Wechselstrom         ", "  < 5 >  Wirkwiderstand       ", "         Kapazität            ",
-      "         Wechselspannung      ", "         Spannung an R        ", "  < 6 >  Kapazität            ",
-      "         Frequenz             ", "         Wechselspannung      ", "         Spannung an C        "};
-  static const int entryRows[] = {9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22};
-  for (;;) {
-    header();
-    setColors(ReverseText);
-    writeAt(7, 31, "  Berechnung mit...");
-    for (int i = 0; i < 12; ++i) {
-      writeAt(entryRows[i], 7, leftEntries[i]);
-      writeAt(entryRows[i], 44, rightEntries[i]);
-    }
-    setColors(NormalText);
-    con.hideCursor();
-    switch (subMenuChoice(con, "123456")) {
-      case '1': case1(); break;
-      case '2': case2(); break;
-      case '3': case3(); break;
-      case '4': case4(); break;
-      case '5': case5(); break;
-      default: case6(); break;
-    }
-    resultScreen();
-  }
-}
-
-// A failed relation check beeps before its message, whose own Beep follows the key prompt.
-void SeriesRC::wrongInputs() {
-  con.beep();
-  inputError(InputErrorKind::WrongInputs);
+void SeriesRC::runCase(int k) {
+  static constexpr void (SeriesRC::*cases[])() = {&SeriesRC::case1, &SeriesRC::case2, &SeriesRC::case3,
+                                                  &SeriesRC::case4, &SeriesRC::case5, &SeriesRC::case6};
+  (this->*cases[k - 1])();
 }
 
 void SeriesRC::case1() {
-  header();
-  sketch();
-  writeAt(10, 35, "Wirkwiderstand    Ω :");
-  writeAt(12, 35, "Kapazität        nF :");
-  writeAt(14, 35, "Frequenz        kHz :");
-  writeAt(16, 35, "ang.Wechselsp.    V :");
-  readField(R, 10, 57, upTo(9));
-  readField(C, 12, 57, upTo(6));
-  readField(f, 14, 57, upTo(9));
-  readField(U, 16, 57, upTo(6));
+  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
+                             {C, "Kapazität        nF :", 6},
+                             {f, "Frequenz        kHz :", 9},
+                             {U, "ang.Wechselsp.    V :", 6}});
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = 1000 * U / Z;
@@ -193,16 +153,10 @@ void SeriesRC::case1() {
 }
 
 void SeriesRC::case2() {
-  header();
-  sketch();
-  writeAt(10, 35, "Wirkwiderstand    Ω :");
-  writeAt(12, 35, "Frequenz        kHz :");
-  writeAt(14, 35, "Kap. Widerstand   Ω :");
-  writeAt(16, 35, "Spannung an R     V :");
-  readField(R, 10, 57, upTo(9));
-  readField(f, 12, 57, upTo(6));
-  readField(XC, 14, 57, upTo(9));
-  readField(UW, 16, 57, upTo(6));
+  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
+                             {f, "Frequenz        kHz :", 6},
+                             {XC, "Kap. Widerstand   Ω :", 9},
+                             {UW, "Spannung an R     V :", 6}});
   C = pow10(6) / (f * XC * 6.28f);
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
@@ -213,16 +167,10 @@ void SeriesRC::case2() {
 }
 
 void SeriesRC::case3() {
-  header();
-  sketch();
-  writeAt(10, 35, "Wirkwiderstand    Ω :");
-  writeAt(12, 35, "Kapazität        nF :");
-  writeAt(14, 35, "Kap.Widerstand    Ω :");
-  writeAt(16, 35, "Spannung an C     V :");
-  readField(R, 10, 57, upTo(9));
-  readField(C, 12, 57, upTo(6));
-  readField(XC, 14, 57, upTo(9));
-  readField(UC, 16, 57, upTo(6));
+  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
+                             {C, "Kapazität        nF :", 6},
+                             {XC, "Kap.Widerstand    Ω :", 9},
+                             {UC, "Spannung an C     V :", 6}});
   f = pow10(6) / (XC * C * 6.28f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = UC * 1000 / XC;
@@ -232,25 +180,17 @@ void SeriesRC::case3() {
 }
 
 void SeriesRC::case4() {
-  for (;;) {
-    header();
-    writeAt(10, 24, "FREQUENZ       kHz :");
-    writeAt(12, 24, "KAP.WIDERSTAND   Ω :");
-    writeAt(14, 24, "ANG.WECHSELSP.   V :");
-    writeAt(16, 24, "WECHSELSTROM    mA :");
-    readField(f, 10, 45, upTo(9));
-    readField(XC, 12, 45, upTo(9));
-    readField(U, 14, 45, upTo(6));
-    readField(I, 16, 45, upTo(6));
-    Z = U * 1000 / I;
-    C = pow10(6) / (f * XC * 6.28f);
-    // The current is too large for the reactance: no resistance would fit.
-    if (Z < XC) {
-      wrongInputs();
-      continue;
-    }
-    break;
-  }
+  checkedCaseScreen(kWithoutSketch,
+                    {{f, "FREQUENZ       kHz :", 9},
+                     {XC, "KAP.WIDERSTAND   Ω :", 9},
+                     {U, "ANG.WECHSELSP.   V :", 6},
+                     {I, "WECHSELSTROM    mA :", 6}},
+                    Again::WholeScreen, [this] {
+                      Z = U * 1000 / I;
+                      C = pow10(6) / (f * XC * 6.28f);
+                      // The current is too large for the reactance: no resistance would fit.
+                      return Z < XC;
+                    });
   R = squareRoot(power(Z, 2) - power(XC, 2));
   UW = I * R / 1000;
   cosPhi = R / Z;
@@ -258,30 +198,18 @@ void SeriesRC::case4() {
 }
 
 void SeriesRC::case5() {
-  header();
-  sketch();
-  writeAt(10, 35, "Wirkwiderstand    Ω :");
-  writeAt(12, 35, "Kapazität        nF :");
-  writeAt(14, 35, "ang.Wechselsp.    V :");
-  writeAt(16, 35, "Spannung an R     V :");
-  readField(R, 10, 57, upTo(9));
-  readField(C, 12, 57, upTo(6));
-  readField(U, 14, 57, upTo(6));
-  for (;;) {
-    readField(UW, 16, 57, upTo(6));
-    if (UW >= U) {
-      wrongInputs();
-      continue;
-    }
-    I = UW * 1000 / R;
-    Z = U * 1000 / I;
-    // A UW a hair below U can round Z down to R, which leaves no reactance.
-    if (Z <= R) {
-      wrongInputs();
-      continue;
-    }
-    break;
-  }
+  checkedCaseScreen(kBesideSketch,
+                    {{R, "Wirkwiderstand    Ω :", 9},
+                     {C, "Kapazität        nF :", 6},
+                     {U, "ang.Wechselsp.    V :", 6},
+                     {UW, "Spannung an R     V :", 6}},
+                    Again::LastField, [this] {
+                      if (UW >= U) return true;
+                      I = UW * 1000 / R;
+                      Z = U * 1000 / I;
+                      // A UW a hair below U can round Z down to R, which leaves no reactance.
+                      return Z <= R;
+                    });
   cosPhi = R / Z;
   XC = squareRoot(power(Z, 2) - power(R, 2));
   f = pow10(6) / (C * XC * 6.28f);
@@ -289,61 +217,42 @@ void SeriesRC::case5() {
 }
 
 void SeriesRC::case6() {
-  header();
-  sketch();
-  writeAt(10, 35, "Kapazität        nF :");
-  writeAt(12, 35, "Frequenz        kHz :");
-  writeAt(14, 35, "ang.Wechselsp.    V :");
-  writeAt(16, 35, "Spannung an C     V :");
-  readField(C, 10, 57, upTo(9));
-  readField(f, 12, 57, upTo(6));
-  readField(U, 14, 57, upTo(6));
-  for (;;) {
-    readField(UC, 16, 57, upTo(6));
-    if (UC >= U) {
-      wrongInputs();
-      continue;
-    }
-    XC = pow10(6) / (f * C * 6.28f);
-    I = UC * 1000 / XC;
-    Z = U * 1000 / I;
-    // A UC a hair below U can round Z below XC, which leaves no resistance.
-    if (Z < XC) {
-      wrongInputs();
-      continue;
-    }
-    break;
-  }
+  checkedCaseScreen(kBesideSketch,
+                    {{C, "Kapazität        nF :", 9},
+                     {f, "Frequenz        kHz :", 6},
+                     {U, "ang.Wechselsp.    V :", 6},
+                     {UC, "Spannung an C     V :", 6}},
+                    Again::LastField, [this] {
+                      if (UC >= U) return true;
+                      XC = pow10(6) / (f * C * 6.28f);
+                      I = UC * 1000 / XC;
+                      Z = U * 1000 / I;
+                      // A UC a hair below U can round Z below XC, which leaves no resistance.
+                      return Z < XC;
+                    });
   R = squareRoot(power(Z, 2) - power(XC, 2));
   UW = I * R / 1000;
   cosPhi = R / Z;
 }
 
 void SeriesRC::resultScreen() {
-  con.clearScreen();
-  header();
-  writeResult(9, 26, R, resistanceLadder());
-  writeAt(9, 8, "Wirkwiderstand   :");
-  writeResult(13, 26, f, frequencyLadder());
-  writeAt(13, 8, "Frequenz         :");
-  writeResult(11, 26, C, capacitanceLadder());
-  writeAt(11, 8, "Kapazität        :");
-  writeResult(15, 26, XC, reactanceLadder());
-  writeAt(15, 8, "Kap. Widerstand  :");
-  writeResult(17, 26, U, voltageLadder());
-  writeAt(17, 8, "ang. Spannung    :");
-  writeResult(9, 64, I, currentLadder());
-  writeAt(9, 45, "Wechselstrom     :");
-  writeResult(11, 64, UW, voltageLadder());
-  writeAt(11, 45, "Spannung an R    :");
-  writeResult(13, 64, UC, voltageLadder());
-  writeAt(13, 45, "Spannung an C    :");
-  writeResult(15, 64, Z, reactanceLadder());
-  writeAt(15, 45, "Scheinwiderstand :");
+  using enum Side;
+  resultLines({
+      {9, Left, R, resistanceLadder(), "Wirkwiderstand   :"},
+      {13, Left, f, frequencyLadder(), "Frequenz         :"},
+      {11, Left, C, capacitanceLadder(), "Kapazität        :"},
+      {15, Left, XC, ohmLadder(), "Kap. Widerstand  :"},
+      {17, Left, U, voltageLadder(), "ang. Spannung    :"},
+      {9, Right, I, currentLadder(), "Wechselstrom     :"},
+      {11, Right, UW, voltageLadder(), "Spannung an R    :"},
+      {13, Right, UC, voltageLadder(), "Spannung an C    :"},
+      {15, Right, Z, ohmLadder(), "Scheinwiderstand :"},
+  });
+  // The power factor has no ladder, and its label comes first.
   writeAt(17, 45, "Leistungsfaktor  :");
   con.setCursorPosition(17, 64);
   writeFormatted(con, "####.###", cosPhi);
-  if (!yesNoPrompt(con, {23, 35, "WEITER (J/N)", BrightText}, "jJnN")) returnToMainMenu();
+  goOnPrompt();
 }
 
 }  // namespace kapi5

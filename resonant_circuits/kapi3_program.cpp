@@ -2,8 +2,6 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
-#include "frame/topic_screens.h"
 
 namespace kapi3 {
 
@@ -27,52 +25,28 @@ const GeneralErrorHandlerTable kHandlerTable{
     .fileNotFound = {22, 20, "Diskette wechseln / Teil nicht vorhanden  "},
 };
 
-// Every bar is padded with blanks to the menu's width of 64 characters.
-std::string bar(std::string text = {}) {
-  return text + std::string(static_cast<std::size_t>(64 - screenWidth(text)), ' ');
-}
-
 }  // namespace
-
-Kapi3::Kapi3(TextConsole& console) : Program(console) {}
 
 const InputErrorVariant& Kapi3::inputErrors() const { return kInputErrors; }
 
-void Kapi3::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
-
-void Kapi3::start() {
-  startUpSequence(con, {});
-  titleScreen(con, "3.Teil");
-  mainMenu();
-}
+void Kapi3::start() { startWithTitle("3.Teil"); }
 
 void Kapi3::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::Banner;
   menu.barColumn = 9;
-  menu.bars = {
-      {10, bar()},
-      {11, bar()},
-      {12, bar()},
-      {13, bar("   < 1 >  S C H W I N G K R E I S G Ü T E")},
-      {14, bar()},
-      {15, bar("   < 2 >  S C H W I N G K R E I S - A B S T I M M U N G")},
-      {16, bar()},
-      {17, bar("   < 3 >  O S Z I L L A T O R - S P I E G E L F R E Q U E N Z")},
-      {18, bar()},
-      {19, bar()},
-      {20, bar()},
-  };
+  menu.bars = menuBars(10, 20, 64, {
+      {13, "   < 1 >  S C H W I N G K R E I S G Ü T E"},
+      {15, "   < 2 >  S C H W I N G K R E I S - A B S T I M M U N G"},
+      {17, "   < 3 >  O S Z I L L A T O R - S P I E G E L F R E Q U E N Z"},
+  });
   menu.statusRow = 23;
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
   menu.install = MenuInstall::AfterBars;
-  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(); });
+  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 
 }  // namespace kapi3

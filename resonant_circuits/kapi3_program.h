@@ -8,15 +8,12 @@ namespace kapi3 {
 
 class Kapi3 : public frame::Program {
  public:
-  explicit Kapi3(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 }  // namespace kapi3

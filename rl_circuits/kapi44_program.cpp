@@ -21,18 +21,9 @@ const GeneralErrorHandlerTable kHandlerTable{
     .fileNotFound = {22, 15, "Menü nicht gefunden / Diskette wechseln  ", false},
 };
 
-std::string blankBar() { return std::string(35, ' '); }
-
 }  // namespace
 
-Kapi44::Kapi44(TextConsole& console) : Program(console) {}
-
 const InputErrorVariant& Kapi44::inputErrors() const { return kInputErrors; }
-
-void Kapi44::installGeneralErrorHandler() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
-}
 
 // Started only by KAPI_4, whose screen set-up it keeps: no start-up, no title.
 void Kapi44::start() { mainMenu(); }
@@ -41,16 +32,10 @@ void Kapi44::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::ChoiceBand;
   menu.barColumn = 24;
-  menu.bars = {
-      {5, blankBar()},
-      {6, blankBar()},
+  menu.bars = menuBars(5, 12, 35, {
       {7, "    < 1 >    RESONANZFREQUENZ      "},
-      {8, blankBar()},
-      {9, blankBar()},
       {10, "    < 2 >    RESONANZWIDERSTAND    "},
-      {11, blankBar()},
-      {12, blankBar()},
-  };
+  });
   menu.statusRow = 23;
   menu.statusLeft = "   Ctrl + ";
   menu.statusRight = " = Programm beenden                                ESC = zum Menü  ";
@@ -61,7 +46,7 @@ void Kapi44::mainMenu() {
   menu.install = MenuInstall::InStep1;
   menu.step5HideCursor = true;
   menu.step5CursorLines = std::pair{5, 10};
-  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(); });
+  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 
 }  // namespace kapi4

@@ -7,15 +7,12 @@ namespace kapi4 {
 
 class Kapi44 : public frame::Program {
  public:
-  explicit Kapi44(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 }  // namespace kapi4

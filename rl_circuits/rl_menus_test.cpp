@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "outside/menu_test_terminal.h"
+#include "frame/screen_test_support.h"
 #include "rl_circuits/kapi44_program.h"
 #include "rl_circuits/kapi4_program.h"
 
@@ -8,228 +8,116 @@ namespace kapi4 {
 namespace {
 
 using namespace frame;
-using namespace menutest;
-using Outcome = ScriptedRun::Outcome;
+using namespace screentest;
 
-const std::string kStatusLine4 =
-    "  Auswahl:                Ctrl + ◄─┘ = Programm beenden        ESC = Hauptmenü  ";
-const std::string kStatusLine44 =
-    "   Ctrl + ◄─┘ = Programm beenden                                ESC = zum Menü  ";
-const std::string kNotFound4 = " Teil nicht gefunden / Diskette wechseln  ";
-const std::string kNotFound44 = "Menü nicht gefunden / Diskette wechseln  ";
-
-ExpectedScreen kapi4Menu(ColorPair bannerColors) {
-  ExpectedScreen e;
-  e.copyRows(bannerIn(bannerColors), 2, 6);
-  const std::string blank(60, ' ');
-  for (int row : {10, 11, 13, 15, 17, 19}) e.put(row, 11, blank, 'R');
-  e.put(12, 11, "        < 1 >  I N D U K T I V I T Ä T  U N D               ", 'R')
-      .put(14, 11, "               W I R K W I D E R S T A N D                  ", 'R')
-      .put(16, 11, "        < 2 >  R E S O N A N Z F R E Q U E N Z              ", 'R')
-      .put(18, 11, "               R E S .  W I D E R S T A N D                 ", 'R')
-      .put(23, 1, kStatusLine4, 'R');
-  return e;
+const MenuFacts<Kapi4>& kapi4Menu() {
+  static const MenuFacts<Kapi4> facts = [] {
+    ExpectedScreen e;
+    const std::string blank(60, ' ');
+    for (int row : {10, 11, 13, 15, 17, 19}) e.put(row, 11, blank, 'R');
+    e.put(12, 11, "        < 1 >  I N D U K T I V I T Ä T  U N D               ", 'R')
+        .put(14, 11, "               W I R K W I D E R S T A N D                  ", 'R')
+        .put(16, 11, "        < 2 >  R E S O N A N Z F R E Q U E N Z              ", 'R')
+        .put(18, 11, "               R E S .  W I D E R S T A N D                 ", 'R');
+    return MenuFacts<Kapi4>{
+        .lead = " ",
+        .part = "4.Teil",
+        .menu = e,
+        .banner = true,
+        .statusRow = 23,
+        .statusLine = "  Auswahl:                Ctrl + ◄─┘ = Programm beenden        ESC = Hauptmenü  ",
+        .statusLineEnd = true,
+        .ignoredText = "CHR$(7)3 0a",
+        .ignoredKeys = {extendedKey(scan::Left), extendedKey(scan::F1), Key(1, EnterChar)},
+        .starts = {{esc(), "FOLVAR.EXE", "FOLVAR"}, {"2", "KAPI_44.EXE", "KAPI_44"}},
+        .notFound = {22, 15, " Teil nicht gefunden / Diskette wechseln  "},
+        .notReady = {22, 20, "Diskette einlegen / Klappe schliessen  "},
+    };
+  }();
+  return facts;
 }
 
-ExpectedScreen kapi44Menu() {
-  ExpectedScreen e;
-  const std::string blank(35, ' ');
-  for (int row : {5, 6, 8, 9, 11, 12}) e.put(row, 24, blank, 'R');
-  e.put(7, 24, "    < 1 >    RESONANZFREQUENZ      ", 'R')
-      .put(10, 24, "    < 2 >    RESONANZWIDERSTAND    ", 'R')
-      .put(17, 32, std::string(19, ' '), 'R')
-      .put(18, 32, "   A U S W A H L   ", 'R')
-      .put(19, 32, std::string(19, ' '), 'R')
-      .put(23, 1, kStatusLine44, 'R');
-  return e;
+// Started by KAPI_4 only: no title, and no Beep with its messages.
+const MenuFacts<Kapi44>& kapi44Menu() {
+  static const MenuFacts<Kapi44> facts = [] {
+    ExpectedScreen e;
+    const std::string blank(35, ' ');
+    for (int row : {5, 6, 8, 9, 11, 12}) e.put(row, 24, blank, 'R');
+    e.put(7, 24, "    < 1 >    RESONANZFREQUENZ      ", 'R')
+        .put(10, 24, "    < 2 >    RESONANZWIDERSTAND    ", 'R')
+        .put(17, 32, std::string(19, ' '), 'R')
+        .put(18, 32, "   A U S W A H L   ", 'R')
+        .put(19, 32, std::string(19, ' '), 'R');
+    return MenuFacts<Kapi44>{
+        .menu = e,
+        .statusRow = 23,
+        .statusLine = "   Ctrl + ◄─┘ = Programm beenden                                ESC = zum Menü  ",
+        .statusLineEnd = true,
+        .cursorLines = std::pair{5, 10},
+        .ignoredText = "3456 aZ$",
+        .ignoredKeys = {extendedKey(scan::Up), extendedKey(scan::PgDn), Key(1, EnterChar)},
+        // Its Esc goes back to KAPI_4, never to FOLVAR.
+        .starts = {{esc(), "KAPI_4.EXE", "KAPI_4"}},
+        .notFound = {22, 15, "Menü nicht gefunden / Diskette wechseln  ", false},
+        .notReady = {22, 20, "Diskette einlegen / Klappe schliessen  ", false},
+    };
+  }();
+  return facts;
 }
 
-TEST(Kapi4Menu, TitleCarriesThePartNumber) {
-  ProgramRun<Kapi4> r;
-  r.run();
-  ASSERT_EQ(r.term.snapshots.size(), 1u);
-  EXPECT_EQ(textAt(r.term.snapshots[0], 21, 37, "4.Teil"), "4.Teil");
+TEST(Kapi4Menu, TitleCarriesThePartNumber) { expectTitle(kapi4Menu()); }
+
+TEST(Kapi4Menu, FirstDisplayAfterTheTitleCellByCell) { expectFirstDisplay(kapi4Menu()); }
+
+TEST(Kapi4Menu, BannerTakesTheNormalTextThatATopicLeaves) { expectBannerInTheColoursATopicLeaves(kapi4Menu()); }
+
+TEST(Kapi4Menu, OnlyEscOneTwoAndCtrlEnterAct) { expectKeysIgnored(kapi4Menu()); }
+
+TEST(Kapi4Menu, EscStartsFolvarAndTwoStartsKapi44) { expectStarts(kapi4Menu()); }
+
+TEST(Kapi4Menu, CtrlEnterLeavesAClearedScreenAndExitCodeZero) { expectCtrlEnterEnds(kapi4Menu()); }
+
+TEST(Kapi4Menu, FailedStartShowsItsMessageAndAKeyRetriesUntilItSucceeds) { expectFailedStartsRetry(kapi4Menu()); }
+
+TEST(Kapi4Menu, UnreadyDriveHasItsOwnMessage) { expectUnreadyDrive(kapi4Menu()); }
+
+TEST(Kapi4Menu, EveryDisplayMakesTheGeneralErrorHandlerTheInstalledOne) {
+  expectMenuReinstallsTheGeneralErrorHandler(kapi4Menu());
 }
 
-TEST(Kapi4Menu, FirstDisplayAfterTheTitleCellByCell) {
-  ProgramRun<Kapi4> r;
-  r.term.keys(" ");
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  kapi4Menu(BrightText).expectOn(r.screen());
-  EXPECT_EQ(r.screen().row(), 24);
-  EXPECT_EQ(r.screen().writeColumn(), 1);
+TEST(Kapi4Menu, AnArithmeticErrorOfAFormulaShowsItsTextAndLeadsToTheMenu) {
+  expectFormulaErrorsShowTheirText(kapi4Menu());
 }
 
-TEST(Kapi4Menu, OnlyEscOneTwoAndCtrlEnterAct) {
-  ProgramRun<Kapi4> r;
-  r.term.keys(" CHR$(7)3 0a").press(extendedKey(scan::Left)).press(extendedKey(scan::F1)).press(Key(1, EnterChar));
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  EXPECT_TRUE(r.term.chainAttempts.empty());
-  kapi4Menu(BrightText).expectOn(r.screen());
+TEST(Kapi44Menu, OpensOnItsMenuCellByCell) { expectFirstDisplay(kapi44Menu()); }
+
+TEST(Kapi44Menu, KeysOutsideTheMenuAreIgnored) { expectKeysIgnored(kapi44Menu()); }
+
+TEST(Kapi44Menu, EscStartsKapi4NeverFolvar) { expectStarts(kapi44Menu()); }
+
+TEST(Kapi44Menu, CtrlEnterLeavesAClearedScreenAndExitCodeZero) { expectCtrlEnterEnds(kapi44Menu()); }
+
+TEST(Kapi44Menu, FailedStartShowsItsMessageWithoutABeep) { expectFailedStartsRetry(kapi44Menu()); }
+
+TEST(Kapi44Menu, UnreadyDriveHasItsOwnMessageWithoutABeep) { expectUnreadyDrive(kapi44Menu()); }
+
+TEST(Kapi44Menu, EveryDisplayMakesTheGeneralErrorHandlerTheInstalledOne) {
+  expectMenuReinstallsTheGeneralErrorHandler(kapi44Menu());
 }
 
-TEST(Kapi4Menu, EscStartsFolvarAndTwoStartsKapi44) {
-  struct Case {
-    Key key;
-    std::string target;
-  };
-  for (const Case& c : {Case{esc(), "FOLVAR.EXE"}, Case{"2", "KAPI_44.EXE"}}) {
-    ProgramRun<Kapi4> r;
-    r.term.available = {"FOLVAR", "KAPI_44"};
-    r.term.keys(" ").press(c.key);
-    ScriptedRun result = r.run();
-    EXPECT_EQ(result.outcome, Outcome::Chained);
-    EXPECT_EQ(result.chainedTo, c.target);
-  }
-}
-
-TEST(Kapi4Menu, CtrlEnterLeavesAClearedScreenAndExitCodeZero) {
-  expectCtrlEnterEnds<Kapi4>(" ", {});
-  expectCtrlEnterEnds<Kapi4>(" ", {esc()});
-  expectCtrlEnterEnds<Kapi4>(" ", {"2"});
-}
-
-TEST(Kapi4Menu, FailedStartShowsItsMessageAndAKeyRetriesUntilItSucceeds) {
-  expectFailedStartRetries<Kapi4>(" ", {esc(), "FOLVAR.EXE", "FOLVAR", 22, 15, kNotFound4, true});
-  expectFailedStartRetries<Kapi4>(" ", {"2", "KAPI_44.EXE", "KAPI_44", 22, 15, kNotFound4, true});
-}
-
-TEST(Kapi4Menu, UnreadyDriveHasItsOwnMessage) {
-  ProgramRun<Kapi4> r;
-  r.term.failureError = 71;
-  r.term.keys(" 2");
-  r.run();
-  expectMessage(r.screen(), 22, 20, "Diskette einlegen / Klappe schliessen  ");
-  EXPECT_EQ(r.term.beeps, 1);
-}
-
-TEST(Kapi44Menu, OpensOnItsMenuCellByCell) {
-  ProgramRun<Kapi44> r;
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  ASSERT_EQ(r.term.snapshots.size(), 1u);
-  kapi44Menu().expectOn(r.screen());
-  EXPECT_EQ(r.screen().row(), 24);
-  EXPECT_EQ(r.screen().writeColumn(), 1);
-  EXPECT_FALSE(r.screen().cursorVisible());
-  EXPECT_EQ(r.screen().cursorFirstLine(), 5);
-  EXPECT_EQ(r.screen().cursorLastLine(), 10);
-}
-
-TEST(Kapi44Menu, KeysOutsideTheMenuAreIgnored) {
-  ProgramRun<Kapi44> r;
-  r.term.keys("3456 aZ$").press(extendedKey(scan::Up)).press(extendedKey(scan::PgDn)).press(Key(1, EnterChar));
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  EXPECT_TRUE(r.term.chainAttempts.empty());
-  kapi44Menu().expectOn(r.screen());
-}
-
-TEST(Kapi44Menu, EscStartsKapi4NeverFolvar) {
-  ProgramRun<Kapi44> r;
-  r.term.available = {"FOLVAR", "KAPI_4"};
-  r.term.press(esc());
-  ScriptedRun result = r.run();
-  EXPECT_EQ(result.outcome, Outcome::Chained);
-  EXPECT_EQ(result.chainedTo, "KAPI_4.EXE");
-}
-
-TEST(Kapi44Menu, CtrlEnterLeavesAClearedScreenAndExitCodeZero) {
-  expectCtrlEnterEnds<Kapi44>("", {});
-  expectCtrlEnterEnds<Kapi44>("", {esc()});
-}
-
-TEST(Kapi44Menu, FailedStartShowsItsMessageWithoutABeep) {
-  expectFailedStartRetries<Kapi44>("", {esc(), "KAPI_4.EXE", "KAPI_4", 22, 15, kNotFound44, false});
-  ProgramRun<Kapi44> r;
-  r.term.failureError = 71;
-  r.term.press(esc());
-  r.run();
-  expectMessage(r.screen(), 22, 20, "Diskette einlegen / Klappe schliessen  ");
-  EXPECT_EQ(r.term.beeps, 0);
-}
-
-// A topic that installs a handler of its own and then answers no.
-template <class P>
-void expectMenuReinstallsTheGeneralErrorHandler(std::string_view lead, int row, int col, const std::string& text) {
-  ProgramRun<P> r;
-  int foreign = 0;
-  r.term.keys(lead).event([&] {
-    r.program.errorTrap().install("CalcErrorHandler", [&](const RuntimeError&, ErrorOrigin) {
-      ++foreign;
-      throw ProgramEnd{3};
-    });
-    r.program.returnToMainMenu();
-  });
-  r.term.press(esc());
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  EXPECT_EQ(foreign, 0);
-  expectMessage(r.screen(), row, col, text);
-}
-
-TEST(RlMenus, EveryDisplayMakesTheGeneralErrorHandlerTheInstalledOne) {
-  expectMenuReinstallsTheGeneralErrorHandler<Kapi4>(" ", 22, 15, kNotFound4);
-  expectMenuReinstallsTheGeneralErrorHandler<Kapi44>("", 22, 15, kNotFound44);
-}
-
-template <class P>
-void expectArithmeticErrorsShowTheirText(std::string_view lead) {
-  struct Case {
-    ErrorCode code;
-    std::string text;
-  };
-  for (const Case& c : {Case{ErrorCode::DivisionByZero, "Division durch Null"}, Case{ErrorCode::Overflow, "Überlauf"},
-                        Case{ErrorCode::IllegalFunctionCall, "Unzulässiger Funktionsaufruf"}}) {
-    SCOPED_TRACE(c.text);
-    ProgramRun<P> r;
-    r.term.keys(lead).fault(c.code).keys("k");
-    EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-    ASSERT_EQ(r.term.snapshots.size(), lead.size() + 2);
-    expectMessage(r.term.snapshots[lead.size()], 22, 15, c.text);
-    EXPECT_EQ(r.term.beeps, 1);
-    // The key led back to the menu, drawn anew.
-    EXPECT_EQ(r.term.snapshots.back().rowText(21), std::string(80, ' '));
-    EXPECT_EQ(r.term.snapshots.back().rowText(23).substr(0, 10), lead.empty() ? "   Ctrl + " : "  Auswahl:");
-  }
-  ProgramRun<P> r;
-  r.term.keys(lead).fault(ErrorCode::Overflow).press(ctrlEnter());
-  EXPECT_EQ(r.run().outcome, Outcome::Ended);
-  ExpectedScreen().expectOn(r.screen());
-}
-
-TEST(RlMenus, AnArithmeticErrorOfAFormulaShowsItsTextAndLeadsToTheMenu) {
-  expectArithmeticErrorsShowTheirText<Kapi4>(" ");
-  expectArithmeticErrorsShowTheirText<Kapi44>("");
-}
-
-struct InputErrorCase {
-  InputErrorKind kind;
-  int col;
-  std::string text;
-};
-
-template <class P>
-void expectInputErrors(const std::vector<InputErrorCase>& cases) {
-  const std::string prompt = "irgendeine Taste drücken...";
-  for (const InputErrorCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    ProgramRun<P> r;
-    r.term.keys("x");
-    r.con.setColors(ColorPair{2, 0});
-    r.program.inputErrorMessage(c.kind);
-    EXPECT_EQ(r.term.keysLeft(), 0u);
-    EXPECT_EQ(textAt(r.screen(), 22, c.col, c.text), c.text);
-    EXPECT_EQ(colorsAt(r.screen(), 22, c.col, static_cast<int>(c.text.size())), std::string(c.text.size(), '2'));
-    EXPECT_EQ(textAt(r.screen(), 23, 26, prompt), prompt);
-    EXPECT_EQ(colorsAt(r.screen(), 23, 26, 27), std::string(27, '2'));
-    ASSERT_EQ(r.term.beepScreens.size(), 1u);
-    EXPECT_EQ(textAt(r.term.beepScreens[0], 23, 26, prompt), prompt);
-  }
+TEST(Kapi44Menu, AnArithmeticErrorOfAFormulaShowsItsTextAndLeadsToTheMenu) {
+  expectFormulaErrorsShowTheirText(kapi44Menu());
 }
 
 TEST(RlInputErrors, EachKindInTheColoursInForceBeepingAfterTheKeyPrompt) {
-  expectInputErrors<Kapi4>({{InputErrorKind::WrongInputs, 17, "falsche Eingaben  (kann nicht berechnet werden)"}});
-  expectInputErrors<Kapi44>({{InputErrorKind::OnlyTwoInputs, 30, "nur zwei Eingaben"},
-                             {InputErrorKind::InputsMissing, 31, "Eingaben fehlen"},
-                             {InputErrorKind::OneInputMissing, 30, "eine Eingabe fehlt"}});
+  const std::string prompt = "irgendeine Taste drücken...";
+  expectInputErrors<Kapi4>({{InputErrorKind::WrongInputs, 17, "falsche Eingaben  (kann nicht berechnet werden)",
+                             prompt, "p"}},
+                           '2', ColorPair{2, 0});
+  expectInputErrors<Kapi44>({{InputErrorKind::OnlyTwoInputs, 30, "nur zwei Eingaben", prompt, "p"},
+                             {InputErrorKind::InputsMissing, 31, "Eingaben fehlen", prompt, "p"},
+                             {InputErrorKind::OneInputMissing, 30, "eine Eingabe fehlt", prompt, "p"}},
+                            '2', ColorPair{2, 0});
 }
 
 }  // namespace

@@ -7,15 +7,12 @@ namespace kapi8 {
 
 class Kapi8 : public frame::Program {
  public:
-  explicit Kapi8(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 }  // namespace kapi8

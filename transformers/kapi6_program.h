@@ -6,15 +6,12 @@ namespace kapi6 {
 
 class Kapi6 : public frame::Program {
  public:
-  explicit Kapi6(frame::TextConsole& console);
+  using Program::Program;
 
  protected:
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
-
- private:
-  void installGeneralErrorHandler();
 };
 
 }  // namespace kapi6
