@@ -15,9 +15,7 @@ source "$here/tmux_lib.sh"
 work=$(mktemp -d)
 trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
 
-tmux_start env -i PATH="$PATH" HOME="$work" HISTFILE=/dev/null TERM=screen LANG=C.UTF-8 PS1='$ ' \
-  LSAN_OPTIONS="$LSAN_OPTIONS" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-  bash --norc --noprofile
+tmux_start_shell "$work"
 tmux_wait_for '$'
 tmux_text "cd $work && stty -g > before.txt"
 tmux_keys Enter

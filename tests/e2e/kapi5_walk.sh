@@ -18,26 +18,10 @@ work=$(mktemp -d)
 trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
 cp "$program" "$work/KAPI_5"
 
-tmux_start env -i PATH="$PATH" HOME="$work" HISTFILE=/dev/null TERM=screen LANG=C.UTF-8 PS1='$ ' \
-  LSAN_OPTIONS="$LSAN_OPTIONS" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-  bash --norc --noprofile
+tmux_start_shell "$work"
 tmux_wait_for '$'
 
-expect_on_screen() {  # TEXT...: each text stands on the screen as it is now
-  local screen text
-  screen=$(tmux_screen)
-  for text in "$@"; do
-    grep -qF -- "$text" <<<"$screen" || fail "not on the screen: $text"
-  done
-}
 
-fields() {  # VALUE...: typed into the fields of a case screen, one after the other
-  local v
-  for v in "$@"; do
-    tmux_text "$v"
-    tmux_keys Enter
-  done
-}
 
 start_kapi5() {
   tmux_keys C-l

@@ -18,9 +18,7 @@ work=$(mktemp -d)
 trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
 cp "$probe_bin" "$work/probe"
 
-tmux_start env -i PATH="$PATH" HOME="$work" HISTFILE=/dev/null TERM=screen LANG=C.UTF-8 PS1='$ ' \
-  LSAN_OPTIONS="$LSAN_OPTIONS" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-  bash --norc --noprofile
+tmux_start_shell "$work"
 # tmux reports Ctrl+Enter apart from Enter to a program that asks for it.
 tmux_cmd set-option -s extended-keys on
 tmux_wait_for '$'

@@ -9,6 +9,9 @@
 #   tmux_wait_for_line TEXT [SECS]  wait until a whole row is TEXT (trailing blanks aside)
 #   tmux_wait_gone TEXT [SECS] wait until it no longer does
 #   tmux_stop                  end the server
+#   tmux_start_shell DIR       start a clean bash with DIR as its home
+#   expect_on_screen TEXT...   each text stands on the pane as it is now
+#   fields VALUE...            type each value and Enter, one field after the other
 #   fail MESSAGE               print the message and the pane, end the test
 
 TMUX_LIB_SOCKET="kapi-e2e-$$-$RANDOM"
@@ -59,6 +62,29 @@ tmux_wait_gone() {
     sleep 0.02
   done
   fail "timed out waiting for this to go: $text"
+}
+
+# A shell with nothing of the caller's environment but what the programs need.
+tmux_start_shell() {
+  tmux_start env -i PATH="$PATH" HOME="$1" HISTFILE=/dev/null TERM=screen LANG=C.UTF-8 PS1='$ ' \
+    LSAN_OPTIONS="$LSAN_OPTIONS" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    bash --norc --noprofile
+}
+
+expect_on_screen() {
+  local screen text
+  screen=$(tmux_screen)
+  for text in "$@"; do
+    grep -qF -- "$text" <<<"$screen" || fail "not on the screen: $text"
+  done
+}
+
+fields() {
+  local v
+  for v in "$@"; do
+    tmux_text "$v"
+    tmux_keys Enter
+  done
 }
 
 tmux_stop() { tmux_cmd kill-server 2>/dev/null || true; }
