@@ -43,8 +43,7 @@ const InputErrorVariant& Folvar::inputErrors() const {
 }
 
 void Folvar::start() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
+  installGeneralErrorHandler(kHandlerTable);
   mainMenu();
 }
 

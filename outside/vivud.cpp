@@ -38,8 +38,7 @@ const InputErrorVariant& Vivud::inputErrors() const {
 }
 
 void Vivud::start() {
-  trap.install("GeneralErrorHandler",
-               generalErrorHandler(con, trap, kHandlerTable, [this] { mainMenu(); }, [this] { mainMenu(); }));
+  installGeneralErrorHandler(kHandlerTable);
   mainMenu();
 }
 
