@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the suite and starts it at its main menu
-# program FOLVAR (KAPI_7 as long as there is no FOLVAR).
+# program FOLVAR.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,10 +16,4 @@ bash "$here/build.sh" build >"$log" 2>&1 || {
   exit 1
 }
 
-for program in FOLVAR KAPI_7; do
-  if [[ -x "$repo/build/bin/$program" ]]; then
-    exec "$repo/build/bin/$program"
-  fi
-done
-echo "No program found in build/bin." >&2
-exit 1
+exec "$repo/build/bin/FOLVAR"
