@@ -12,14 +12,13 @@ namespace {
 using frame::Key;
 using frame::ScriptedRun;
 using kapi5::Kapi5;
+using kapi5::testing::blanks;
 using kapi5::testing::cells;
 using kapi5::testing::colours;
 using kapi5::testing::Session;
 using namespace screentest;
 
 const Key kCtrlEnter(1, frame::CtrlEnterChar);
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 const MenuFacts<Kapi5>& menu() {
   static const MenuFacts<Kapi5> facts = [] {
