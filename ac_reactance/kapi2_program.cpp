@@ -48,7 +48,7 @@ void Kapi2::mainMenu() {
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
   menu.entries = {
-      {'2', [this] { trap.statement([this] { con.chainProgram("VIVUD.EXE"); }); }},
+      startsProgram('2', "VIVUD.EXE"),
   };
   runMainMenu(con, trap, menu, [] {});
 }

@@ -81,7 +81,7 @@ void Kapi1::mainMenu() {
   menu.escTarget = "FOLVAR.EXE";
   menu.step1HideKeyLine = true;
   menu.entries = {
-      {'5', [this] { chainTrap_.statement([this] { con.chainProgram("kapi_11.exe"); }); }},
+      startsProgram('5', "kapi_11.exe"),
   };
   runMainMenu(con, chainTrap_, menu, [] {});
 }

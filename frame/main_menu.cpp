@@ -64,8 +64,14 @@ void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& d,
       con.endProgram();
     }
     if (k.size() == 1) {
-      for (const MenuEntry& e : d.entries)
-        if (e.key == k[0]) jumpTo(e.target);
+      for (const MenuEntry& e : d.entries) {
+        if (e.key != k[0]) continue;
+        if (!e.chainTarget.empty()) {
+          trap.statement([&] { con.chainProgram(e.chainTarget); });
+          break;
+        }
+        jumpTo(e.target);
+      }
     }
   }
 }

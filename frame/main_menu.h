@@ -33,8 +33,13 @@ struct MenuText {
 
 struct MenuEntry {
   char key;
-  std::function<void()> target;  // a screen of the program, or a chain
+  std::function<void()> target;  // a screen of the program
+  std::string chainTarget;       // or the program it starts, as Esc does
 };
+
+// An entry that starts another program: a statement of the trap, so a failed
+// start is retried after its message.
+inline MenuEntry startsProgram(char key, std::string target) { return {key, {}, std::move(target)}; }
 
 struct MainMenuDesign {
   MenuHeader header = MenuHeader::Banner;

@@ -42,7 +42,7 @@ void Kapi4::mainMenu() {
   menu.escTarget = "FOLVAR.EXE";
   menu.install = MenuInstall::AfterStep5;
   menu.entries = {
-      {'2', [this] { trap.statement([this] { con.chainProgram("KAPI_44.EXE"); }); }},
+      startsProgram('2', "KAPI_44.EXE"),
   };
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
