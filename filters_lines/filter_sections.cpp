@@ -110,7 +110,7 @@ void FilterSections::crFilterSketch() {
 }
 
 void FilterSections::timeConstantInfo() {
-  writeBright(con, 3, 25, "Zeitkonstante von Siebgliedern");
+  writeHighlighted(con, 3, 25, "Zeitkonstante von Siebgliedern");
   writeAt(8, 45, "Zeitkonstante");
   writeAt(10, 40, "τ = R * C (s, MΩ, µF;");
   writeAt(12, 40, "          ms, MΩ, nF;");
@@ -125,7 +125,7 @@ void FilterSections::timeConstantInfo() {
 }
 
 void FilterSections::lowPassInfo() {
-  writeBright(con, 3, 13, "Grenzfrequenz und Zeitkonstante von NF - Siebgliedern");
+  writeHighlighted(con, 3, 13, "Grenzfrequenz und Zeitkonstante von NF - Siebgliedern");
   writeAt(6, 40, "Beim Tiefpass werden Frequenzen");
   writeAt(8, 40, "unterhalb fg durchgelassen.");
   writeAt(10, 45, "Grenzfrequenz:");
@@ -143,7 +143,7 @@ void FilterSections::lowPassInfo() {
 
 void FilterSections::highPassInfo() {
   crFilterSketch();
-  writeBright(con, 3, 16, "Grenzfrequenz von Hochfrequenz - Siebgliedern");
+  writeHighlighted(con, 3, 16, "Grenzfrequenz von Hochfrequenz - Siebgliedern");
   writeAt(6, 36, "Beim Hochpass werden Frequenzen");
   writeAt(8, 36, "oberhalb fg durchgelassen.");
   writeRows(con, 10, 36,
@@ -184,7 +184,7 @@ void FilterSections::timeConstantScreen() {
   for (;;) {
     rcFilterSketch();
     titleBand(con, 2, 20, "  Zeitkonstante von Siebgliedern  ");
-    inputHint(con, 7, 28, "nur zwei Eingaben");
+    writeHighlighted(con, 7, 28, "nur zwei Eingaben");
     calcFields({{10, "Widerstand      kΩ:", R, 8},
                 {13, "Kondensator     nF:", C, 10},
                 {16, "τ (tau)         µs:", tau, 10}});
@@ -216,7 +216,7 @@ void FilterSections::lowPassScreen() {
                  "                                       "});
     writeAt(8, 17, "Ua");
     writeAt(20, 17, "U ");
-    inputHint(con, 8, 32, "nur zwei Eingaben");
+    writeHighlighted(con, 8, 32, "nur zwei Eingaben");
     calcFields({{12, "Widerstand      MΩ:", R, 8},
                 {14, "Kondensator     nF:", C, 12},
                 {16, "τ (tau)         ms:", tau, 10},
@@ -270,7 +270,7 @@ void FilterSections::highPassScreen() {
   for (;;) {
     crFilterSketch();
     titleBand(con, 2, 15, "  Grenzfrequenz von Hochfrequenz - Siebgliedern  ");
-    inputHint(con, 7, 30, "nur zwei Eingaben");
+    writeHighlighted(con, 7, 30, "nur zwei Eingaben");
     calcFields({{12, "Widerstand      MΩ:", R, 3},
                 {14, "Kondensator     nF:", C, 6},
                 {16, "Grenzfrequenz   Hz:", fg, 10}});

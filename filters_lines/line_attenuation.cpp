@@ -78,7 +78,7 @@ void LineAttenuation::neperAttenuationScreen() {
 void LineAttenuation::limitLengthScreen() {
   for (;;) {
     screenHeader(con, 2, 26, "  Grenz- und Halbwertslänge  ");
-    inputHint(con, 6, 32, "nur eine Eingabe ");
+    writeHighlighted(con, 6, 32, "nur eine Eingabe ");
     writeAt(10, 15, "Dämpfung pro km  a' dB/100m:");
     writeAt(13, 15, "Grenzlänge in m            :");
     writeAt(16, 15, "Halbwertslänge in m        :");

@@ -34,7 +34,7 @@ void LineConstants::lineLegendPage() {
 
 void LineConstants::lineFormulaPage() {
   con.clearScreen();
-  writeBright(con, 3, 22, "Induktivität und Kapazität von Leitungen");
+  writeHighlighted(con, 3, 22, "Induktivität und Kapazität von Leitungen");
 
   writeAt(5, 7, "    Doppelleitung:");
   writeAt(6, 7, "    Induktivität");

@@ -6,19 +6,9 @@ namespace kapi7 {
 
 using namespace frame;
 
-void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
-  for (std::string_view r : rows) con.writeAt(row++, col, r);
-}
-
 void writeValue(TextConsole& con, int row, int col, std::string_view pattern, const Double& value) {
   con.setCursorPosition(row, col);
   writeFormatted(con, pattern, value);
-}
-
-void writeBright(TextConsole& con, int row, int col, std::string_view text) {
-  con.setColors(BrightText);
-  con.writeAt(row, col, text);
-  con.setColors(NormalText);
 }
 
 std::optional<InputErrorKind> twoOfThreeCheck(bool first, bool second, bool third) {

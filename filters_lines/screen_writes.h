@@ -1,6 +1,5 @@
 #pragma once
 // The small writes and checks that the KAPI_7 screens have in common.
-#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -10,12 +9,8 @@
 
 namespace kapi7 {
 
-// Rows of a drawing or a formula, one under the other from row, col on.
-void writeRows(frame::TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows);
 // A value in its pattern at row, col, without a ladder; a line end follows.
 void writeValue(frame::TextConsole& con, int row, int col, std::string_view pattern, const frame::Double& value);
-// A title line in BrightText; NormalText after.
-void writeBright(frame::TextConsole& con, int row, int col, std::string_view text);
 
 // A CalcScreen's value counts as given when it lies above 0.
 inline bool given(frame::Real v) { return v > 0; }

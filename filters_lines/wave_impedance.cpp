@@ -36,10 +36,10 @@ void WaveImpedance::waveImpedanceMenu() {
 
 void WaveImpedance::lineImpedanceInfo() {
   con.clearScreen();
-  writeBright(con, 3, 27, "Wellenwiderstand von Leitungen");
+  writeHighlighted(con, 3, 27, "Wellenwiderstand von Leitungen");
   writeAt(5, 6, "Der Wellenwiderstand z in Ω ist ein Kennwert der Leitung, der von ihrer");
   writeAt(6, 6, "Kapazität und Induktivität je Längeneinheit abhängt.");
-  writeBright(con, 8, 27, "Wellenwiderstand von Leitungen");
+  writeHighlighted(con, 8, 27, "Wellenwiderstand von Leitungen");
   writeRows(con, 10, 6,
             {"      L'                                   L'",
              "Z = √────   in Ω,H,F            Z = 1000 √────   in Ω,µH,pF",
@@ -56,7 +56,7 @@ void WaveImpedance::lineImpedanceInfo() {
 
 void WaveImpedance::coaxImpedanceInfo() {
   con.clearScreen();
-  writeBright(con, 3, 28, "Wellenwiderstand von Koaxialkabeln");
+  writeHighlighted(con, 3, 28, "Wellenwiderstand von Koaxialkabeln");
   writeRows(con, 9, 10,
             {"     138       D",
              "Z = ──── · lg ───",
@@ -71,7 +71,7 @@ void WaveImpedance::coaxImpedanceInfo() {
 
 void WaveImpedance::flatCableImpedanceInfo() {
   con.clearScreen();
-  writeBright(con, 3, 25, "Wellenwiderstand von Flachkabeln");
+  writeHighlighted(con, 3, 25, "Wellenwiderstand von Flachkabeln");
   writeRows(con, 9, 20,
             {"     276      2 · a",
              "Z = ───── · lg ─────",
@@ -86,7 +86,7 @@ void WaveImpedance::flatCableImpedanceInfo() {
 void WaveImpedance::lineImpedanceScreen() {
   for (;;) {
     screenHeader(con, 2, 20, "  Wellenwiderstand von Leitungen  ");
-    inputHint(con, 6, 28, "nur zwei Eingaben");
+    writeHighlighted(con, 6, 28, "nur zwei Eingaben");
     writeAt(10, 18, "Induktivität pro m µH:");
     writeAt(13, 18, "Kapazität pro m    pF:");
     writeAt(16, 18, "Wellenwiderstand    Ω:");

@@ -8,11 +8,6 @@ void ErrorTrap::install(std::string name, Handler handler) {
   handler_ = std::move(handler);
 }
 
-void ErrorTrap::uninstall() {
-  handler_ = nullptr;
-  name_.clear();
-}
-
 void ErrorTrap::deliver(const RuntimeError& e, ErrorOrigin origin) {
   if (!handler_) {
     if (noHandlerReport) noHandlerReport(e);

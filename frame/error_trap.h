@@ -20,7 +20,6 @@ class ErrorTrap {
 
   // Installing the handler that is installed already (same name) changes nothing.
   void install(std::string name, Handler handler);
-  void uninstall();
   bool installed() const { return static_cast<bool>(handler_); }
   const std::string& installedName() const { return name_; }
 

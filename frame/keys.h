@@ -31,7 +31,6 @@ inline int scanCodeOf(const Key& k) { return isExtended(k) ? static_cast<unsigne
 
 // 1-based position of part in text; 0 when absent or text is empty; 1 when part is empty.
 int findInString(std::string_view text, std::string_view part);
-inline bool stringsEqual(std::string_view a, std::string_view b) { return a == b; }
 inline std::string charString(int code) { return std::string(1, static_cast<char>(code)); }
 inline std::string repeatChar(int count, char c) { return std::string(count > 0 ? count : 0, c); }
 

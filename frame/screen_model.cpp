@@ -16,13 +16,11 @@ void ScreenModel::clearScreen() {
     for (int c = 1; c <= Cols; ++c) at(r, c) = blank;
   row_ = 1;
   col_ = 1;
-  ++version_;
 }
 
 void ScreenModel::setCursorPosition(int row, int col) {
   row_ = std::clamp(row, 1, Rows);
   col_ = std::clamp(col, 1, Cols);
-  ++version_;
 }
 
 void ScreenModel::setColors(ColorPair c) { colors_ = c; }
@@ -42,7 +40,6 @@ void ScreenModel::lineEnd() {
     ++row_;
   }
   col_ = 1;
-  ++version_;
 }
 
 void ScreenModel::writeChar(std::uint8_t ch) {
@@ -53,7 +50,6 @@ void ScreenModel::writeChar(std::uint8_t ch) {
   cell.bg = static_cast<std::uint8_t>(colors_.bg & 7);
   cell.blink = colors_.fg >= 16;
   ++col_;
-  ++version_;
 }
 
 void ScreenModel::writeCp437(std::string_view text) {

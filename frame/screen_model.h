@@ -41,14 +41,10 @@ class ScreenModel {
   void setCursorPosition(int row, int col);
   void setColors(ColorPair c);
   ColorPair colors() const { return colors_; }
-  void setCursorVisible(bool visible) {
-    cursorVisible_ = visible;
-    ++version_;
-  }
+  void setCursorVisible(bool visible) { cursorVisible_ = visible; }
   void setCursorShape(int first, int last) {
     cursorFirst_ = first;
     cursorLast_ = last;
-    ++version_;
   }
 
   // Writes code page 437 bytes at the write position with the deferred wrap.
@@ -79,8 +75,6 @@ class ScreenModel {
   // The whole screen as 25 lines of UTF-8 text.
   std::string dump() const;
 
-  // Counts every change, so a display knows when to redraw.
-  std::uint64_t version() const { return version_; }
 
  private:
   static int index(int row, int col) { return (row - 1) * Cols + (col - 1); }
@@ -92,7 +86,6 @@ class ScreenModel {
   bool cursorVisible_ = true;
   int cursorFirst_ = 6;
   int cursorLast_ = 7;
-  std::uint64_t version_ = 0;
 };
 
 }  // namespace frame

@@ -9,10 +9,8 @@ namespace frame {
 
 namespace {
 void showPrompt(TextConsole& con, const Prompt& p) {
-  con.setColors(p.colors);
-  con.writeAt(p.row, p.col, p.text);
+  writeHighlighted(con, p.row, p.col, p.text, p.colors);
   if (p.cursor == Cursor::Hide) con.hideCursor();
-  con.setColors(NormalText);
 }
 }  // namespace
 
@@ -36,9 +34,19 @@ void anyKeyWait(TextConsole& con, const Prompt& prompt) {
   con.waitKey();
 }
 
+void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
+  for (std::string_view r : rows) con.writeAt(row++, col, r);
+}
+
+void writeHighlighted(TextConsole& con, int row, int col, std::string_view text, ColorPair colors) {
+  con.setColors(colors);
+  con.writeAt(row, col, text);
+  con.setColors(NormalText);
+}
+
 void reverseBand(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows) {
   con.setColors(ReverseText);
-  for (std::string_view r : rows) con.writeAt(row++, col, r);
+  writeRows(con, row, col, rows);
   con.setColors(NormalText);
 }
 
@@ -70,11 +78,6 @@ void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::str
   con.setColors(NormalText);
 }
 
-void inputHint(TextConsole& con, int row, int col, std::string_view text, ColorPair colors) {
-  con.setColors(colors);
-  con.writeAt(row, col, text);
-  con.setColors(NormalText);
-}
 
 char subMenuChoice(TextConsole& con, std::string_view digits) {
   for (;;) {

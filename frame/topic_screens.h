@@ -25,6 +25,12 @@ bool yesOrElsePrompt(TextConsole& con, const Prompt& prompt);
 // AnyKeyWait: the prompt, then one key.
 void anyKeyWait(TextConsole& con, const Prompt& prompt);
 
+// Rows of a drawing or a formula block, one under the other, in the colours in force.
+void writeRows(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows);
+// A heading, hint or prompt in its colours; NormalText after. Texts that take the
+// colours in force use writeAt instead.
+void writeHighlighted(TextConsole& con, int row, int col, std::string_view text, ColorPair colors = BrightText);
+
 // A band of ReverseText rows at one column, written as they stand; NormalText after.
 void reverseBand(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows);
 // A band of blank, title, blank rows of the title's width (the title already padded).
@@ -33,10 +39,6 @@ void titleBand(TextConsole& con, int row, int col, std::string_view paddedTitle)
 void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle);
 // A ReverseText box of double lines around the title rows (╔═╗ / ║title║ / ╚═╝).
 void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::string_view> titleRows);
-
-// InputHint in the given colours; NormalText after. Hints written in the colours in
-// force use writeAt instead.
-void inputHint(TextConsole& con, int row, int col, std::string_view text, ColorPair colors = BrightText);
 
 // The key loop of a SubMenu: keys until one of the digits comes; every other key,
 // Esc and Ctrl+Enter too, is ignored.
