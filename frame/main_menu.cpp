@@ -56,7 +56,7 @@ void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& d,
   for (;;) {
     Key k = con.pollKeyUntilPressed();
     if (k == Key(1, EscChar)) {
-      trap.statement([&] { con.chainProgram(d.escTarget); });
+      if (!d.escTarget.empty()) trap.statement([&] { con.chainProgram(d.escTarget); });
       continue;
     }
     if (k == Key(1, CtrlEnterChar)) {

@@ -56,7 +56,7 @@ struct MainMenuDesign {
   std::string statusLeft;
   std::string statusRight;
   bool statusLineEnd = false;  // WriteLine instead of WriteText
-  std::string escTarget;
+  std::string escTarget;  // none: Esc is ignored like any other key
   std::vector<MenuEntry> entries;
 
   // The step differences of the programs.

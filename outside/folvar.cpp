@@ -16,21 +16,16 @@ const GeneralErrorHandlerTable kHandlerTable{
     .fileNotFound = {22, 16, "Diskette wechseln / Teil nicht gefunden   "},
 };
 
-struct PartProgram {
-  char key;
-  const char* bar;  // 60 characters
-  const char* program;
-};
-
-const PartProgram kPartPrograms[] = {
-    {'1', "    < 1 >   Grundrechnungen der Elektrotechnik              ", "KAPI_1.EXE"},
-    {'2', "    < 2 >   Wechselstrom - Induktivität - Kapazität         ", "KAPI_2.EXE"},
-    {'3', "    < 3 >   Schwingkreise                                   ", "KAPI_3.EXE"},
-    {'4', "    < 4 >   R - L - Schaltungen und Resonanz                ", "KAPI_4.EXE"},
-    {'5', "    < 5 >   R - C - Schaltungen                             ", "KAPI_5.EXE"},
-    {'6', "    < 6 >   Transformatoren                                 ", "KAPI_6.EXE"},
-    {'7', "    < 7 >   Siebglieder - Leitungen - Pegel                 ", "KAPI_7.EXE"},
-    {'8', "    < 8 >   Spannungsquellen - Leitungen - Wärme            ", "KAPI_8.EXE"},
+// A bar of 60 characters for each part program, keys "1" to "8".
+const char* const kBars[] = {
+    "    < 1 >   Grundrechnungen der Elektrotechnik              ",
+    "    < 2 >   Wechselstrom - Induktivität - Kapazität         ",
+    "    < 3 >   Schwingkreise                                   ",
+    "    < 4 >   R - L - Schaltungen und Resonanz                ",
+    "    < 5 >   R - C - Schaltungen                             ",
+    "    < 6 >   Transformatoren                                 ",
+    "    < 7 >   Siebglieder - Leitungen - Pegel                 ",
+    "    < 8 >   Spannungsquellen - Leitungen - Wärme            ",
 };
 
 }  // namespace
@@ -48,34 +43,24 @@ void Folvar::start() {
 }
 
 // The part programs' menu design; FOLVAR has no caller to go back to, so Esc is
-// just another key.
+// just another key, and its banner is always bright.
 void Folvar::mainMenu() {
-  con.setColors(NormalText);
-  con.clearScreen();
-  con.hideKeyLine();
-  con.hideCursor();
-  con.setColors(BrightText);
-  drawMenuBanner(con);
-  con.setColors(ReverseText);
-  const std::string blank(60, ' ');
-  con.writeAt(8, 11, blank);
-  int row = 9;
-  for (const PartProgram& p : kPartPrograms) con.writeAt(row++, 11, p.bar);
-  con.writeAt(row, 11, blank);
-  con.setCursorPosition(24, 1);
-  con.writeText("  Auswahl: 1 - 8                  Ctrl + ");
-  con.writeCodes(enterSymbol());
-  con.writeText(" = Programm beenden                 ");
-  con.setColors(NormalText);
-  for (;;) {
-    Key k = con.pollKeyUntilPressed();
-    if (k == Key(1, CtrlEnterChar)) {
-      con.clearScreen();
-      con.endProgram();
-    }
-    for (const PartProgram& p : kPartPrograms)
-      if (k == Key(1, p.key)) trap.statement([&] { con.chainProgram(p.program); });
+  MainMenuDesign menu;
+  menu.barColumn = 11;
+  menu.bars.emplace_back(8, std::string(60, ' '));
+  for (int i = 0; i < 8; ++i) {
+    menu.bars.emplace_back(9 + i, kBars[i]);
+    std::string program = "KAPI_" + std::to_string(i + 1) + ".EXE";
+    menu.entries.push_back(startsProgram(static_cast<char>('1' + i), program));
   }
+  menu.bars.emplace_back(17, std::string(60, ' '));
+  menu.statusRow = 24;
+  menu.statusLeft = "  Auswahl: 1 - 8                  Ctrl + ";
+  menu.statusRight = " = Programm beenden                 ";
+  menu.step1HideKeyLine = true;
+  menu.step5HideCursor = true;
+  con.setColors(BrightText);
+  runMainMenu(con, trap, menu, [] {});
 }
 
 }  // namespace outside
