@@ -47,10 +47,10 @@ void Kapi11::mainMenu() {
   menu.statusRight = " = Programm beenden           Esc = zum Menü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "KAPI_1.EXE";
-  menu.step1HideKeyLine = true;
-  menu.step1Reverse = true;
-  menu.install = MenuInstall::InStep1;
-  menu.step5HideCursor = true;
+  menu.hideKeyLine = true;
+  menu.reverseFromClear = true;
+  menu.install = MenuInstall::BeforeHeader;
+  menu.hideCursor = true;
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kapi11HandlerTable()); });
 }
 

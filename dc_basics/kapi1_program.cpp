@@ -79,7 +79,7 @@ void Kapi1::mainMenu() {
   menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
-  menu.step1HideKeyLine = true;
+  menu.hideKeyLine = true;
   menu.entries = {
       startsProgram('5', "kapi_11.exe"),
   };

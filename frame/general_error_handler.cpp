@@ -18,7 +18,7 @@ void showMessage(TextConsole& con, const HandlerMessage& m) {
 // Steps 4 and 5: a key; Ctrl+Enter ends the program, any other key goes on.
 void waitForKeyOrEnd(TextConsole& con) {
   con.setColors(NormalText);
-  Key k = con.pollKeyUntilPressed();
+  Key k = con.waitKey();
   if (k == Key(1, CtrlEnterChar)) {
     con.clearScreen();
     con.endProgram();

@@ -83,7 +83,7 @@ class LineEditor {
       if (insert_) s_.setCursorShape(InsertCursorFirst, InsertCursorLast);
       else s_.setCursorShape(EditCursorFirst, EditCursorLast);
       placeCursor(s_, start_ + static_cast<int>(cur_));
-      Key k = con_.readKey();
+      Key k = con_.waitKey();
       if (k.size() == 1) {
         if (!onChar(static_cast<std::uint8_t>(k[0]))) break;
       } else if (isExtended(k)) {

@@ -7,26 +7,24 @@ namespace frame {
 
 void drawMenuBanner(TextConsole& con) {
   static const char* const rows[5] = {
-      "   ██▄   ▄██  ██████  ██▄   ██  ██    ██   ▀▀    ▀▀    ",
-      "   ███▄ ▄███  ██      ███▄  ██  ██    ██               ",
-      "   ██ ▀█▀ ██  █████   ██ ▀█▄██  ██    ██               ",
-      "   ██     ██  ██      ██   ▀██  ██    ██               ",
-      "   ██     ██  ██████  ██    ██   ▀████▀                ",
+      "   ███▄   ▄███   ████████   ███▄    ██    ▀▀   ▀▀     ",
+      "   ████▄ ▄████   ██         ████▄   ██   ██     ██    ",
+      "   ██ ▀███▀ ██   ██████     ██ ▀██▄ ██   ██     ██    ",
+      "   ██   ▀   ██   ██         ██   ▀████   ██     ██    ",
+      "   ██       ██   ████████   ██     ▀██    ▀█████▀     ",
   };
   for (int i = 0; i < 5; ++i) con.writeAt(2 + i, 15, rows[i]);
 }
 
 void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& d,
                  const std::function<void()>& installHandler) {
-  // 1
   con.clearScreen();
-  if (d.step1HideKeyLine) con.hideKeyLine();
-  if (d.step1Reverse) con.setColors(ReverseText);
-  if (d.install == MenuInstall::InStep1 || d.install == MenuInstall::AfterClearScreen) installHandler();
-  // 2
+  if (d.hideKeyLine) con.hideKeyLine();
+  if (d.reverseFromClear) con.setColors(ReverseText);
+  if (d.install == MenuInstall::BeforeHeader) installHandler();
+  // The header, in the colours in force.
   if (d.header == MenuHeader::Banner) drawMenuBanner(con);
   if (d.header == MenuHeader::TitleBox) titleBox(con, d.boxRow, d.boxCol, {d.boxTitle});
-  // 3
   con.setColors(ReverseText);
   for (const auto& [row, text] : d.bars) con.writeAt(row, d.barColumn, text);
   if (d.header == MenuHeader::ChoiceBand) {
@@ -37,24 +35,23 @@ void runMainMenu(TextConsole& con, ErrorTrap& trap, const MainMenuDesign& d,
     con.setColors(NormalText);
     con.writeAt(t.row, t.col, t.text);
   }
-  if (d.install == MenuInstall::AfterBars) installHandler();
-  // 4
+  if (d.install == MenuInstall::BeforeStatusLine) installHandler();
+  // The StatusLine.
   con.setColors(ReverseText);
   con.setCursorPosition(d.statusRow, 1);
   con.writeText(d.statusLeft);
   con.writeCodes(enterSymbol());
   con.writeText(d.statusRight);
   if (d.statusLineEnd) con.lineEnd();
-  // 5
   con.setColors(NormalText);
-  if (d.step5HideCursor) {
-    if (d.step5CursorLines) con.hideCursor(d.step5CursorLines->first, d.step5CursorLines->second);
+  if (d.hideCursor) {
+    if (d.hiddenCursorLines) con.hideCursor(d.hiddenCursorLines->first, d.hiddenCursorLines->second);
     else con.hideCursor();
   }
-  if (d.install == MenuInstall::AfterStep5) installHandler();
-  // 6
+  if (d.install == MenuInstall::BeforeKeyLoop) installHandler();
+  // The key loop.
   for (;;) {
-    Key k = con.pollKeyUntilPressed();
+    Key k = con.waitKey();
     if (k == Key(1, EscChar)) {
       if (!d.escTarget.empty()) trap.statement([&] { con.chainProgram(d.escTarget); });
       continue;

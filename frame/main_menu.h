@@ -19,10 +19,9 @@ enum class MenuHeader { Banner, TitleBox, ChoiceBand, None };
 // When the menu installs the GeneralErrorHandler at each display.
 enum class MenuInstall {
   NotAtDisplay,      // the program installs it elsewhere, or never
-  InStep1,           // with ClearScreen, HideKeyLine, ReverseText in step 1
-  AfterClearScreen,  // right after ClearScreen
-  AfterBars,         // after the bars, before the StatusLine
-  AfterStep5,        // after NormalText is set
+  BeforeHeader,      // right after ClearScreen (and the key line and colours set with it)
+  BeforeStatusLine,  // after the bars
+  BeforeKeyLoop,     // after NormalText is set
 };
 
 struct MenuText {
@@ -59,12 +58,12 @@ struct MainMenuDesign {
   std::string escTarget;  // none: Esc is ignored like any other key
   std::vector<MenuEntry> entries;
 
-  // The step differences of the programs.
-  bool step1HideKeyLine = false;
-  bool step1Reverse = false;
+  // Where the programs' menus differ from the common design.
+  bool hideKeyLine = false;       // with ClearScreen
+  bool reverseFromClear = false;  // ReverseText set right after ClearScreen
   MenuInstall install = MenuInstall::NotAtDisplay;
-  bool step5HideCursor = false;
-  std::optional<std::pair<int, int>> step5CursorLines;
+  bool hideCursor = false;  // once NormalText is set, before the key loop
+  std::optional<std::pair<int, int>> hiddenCursorLines;
 };
 
 // The bars of the rows first to last, in drawing order, each padded with blanks to

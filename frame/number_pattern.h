@@ -6,8 +6,6 @@
 
 namespace frame {
 
-enum class Precision { Single, Double };
-
 // The text that WriteFormatted writes for the value: head, number field, tail.
 // pattern and result are code page 437 bytes. A single-precision value is passed
 // as float, a double-precision value as double.

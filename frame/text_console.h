@@ -52,11 +52,8 @@ class TextConsole {
   void setScreenMode(int) {}
   void setScreenWidth(int) {}
 
-  // PollKey until a key comes: a blocking wait.
-  Key pollKeyUntilPressed() { return terminal_.readKey(screen_); }
-  // WaitKey: one key, discarded by every caller.
-  void waitKey() { terminal_.readKey(screen_); }
-  Key readKey() { return terminal_.readKey(screen_); }
+  // The one key wait (PollKey until a key comes, WaitKey): blocks until a key comes.
+  Key waitKey() { return terminal_.readKey(screen_); }
   void discardTypeAhead() { terminal_.discardTypeAhead(); }
   void pause(int milliseconds) { terminal_.pause(screen_, milliseconds); }
 

@@ -162,7 +162,7 @@ class Divider : public Program {
     ++menus;
     con.clearScreen();
     con.writeAt(1, 1, "MENU");
-    Key k = con.pollKeyUntilPressed();
+    Key k = con.waitKey();
     if (k == "d") {
       Single zero = 0;
       [[maybe_unused]] Single x = Real(1) / zero;

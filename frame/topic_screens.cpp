@@ -17,7 +17,7 @@ void showPrompt(TextConsole& con, const Prompt& p) {
 bool yesNoPrompt(TextConsole& con, const Prompt& prompt, std::string_view keySet) {
   showPrompt(con, prompt);
   for (;;) {
-    Key k = con.pollKeyUntilPressed();
+    Key k = con.waitKey();
     if (!inKeySet(k, keySet)) continue;
     return k == "J" || k == "j";
   }
@@ -25,7 +25,7 @@ bool yesNoPrompt(TextConsole& con, const Prompt& prompt, std::string_view keySet
 
 bool yesOrElsePrompt(TextConsole& con, const Prompt& prompt) {
   showPrompt(con, prompt);
-  Key k = con.pollKeyUntilPressed();
+  Key k = con.waitKey();
   return k == "J" || k == "j";
 }
 
@@ -81,7 +81,7 @@ void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::str
 
 char subMenuChoice(TextConsole& con, std::string_view digits) {
   for (;;) {
-    Key k = con.pollKeyUntilPressed();
+    Key k = con.waitKey();
     if (inKeySet(k, digits)) return k[0];
   }
 }

@@ -57,8 +57,8 @@ void Folvar::mainMenu() {
   menu.statusRow = 24;
   menu.statusLeft = "  Auswahl: 1 - 8                  Ctrl + ";
   menu.statusRight = " = Programm beenden                 ";
-  menu.step1HideKeyLine = true;
-  menu.step5HideCursor = true;
+  menu.hideKeyLine = true;
+  menu.hideCursor = true;
   con.setColors(BrightText);
   runMainMenu(con, trap, menu, [] {});
 }

@@ -56,11 +56,11 @@ void Kapi5::mainMenu() {
       {'1', [this] { series_.legendPage(); }},
       {'2', [this] { parallel_.legendPage(); }},
   };
-  menu.step1HideKeyLine = true;
-  menu.step1Reverse = true;
+  menu.hideKeyLine = true;
+  menu.reverseFromClear = true;
   menu.install = MenuInstall::NotAtDisplay;
-  menu.step5HideCursor = true;
-  menu.step5CursorLines = std::pair{5, 10};
+  menu.hideCursor = true;
+  menu.hiddenCursorLines = std::pair{5, 10};
   runMainMenu(con, trap, menu, [] {});
 }
 

@@ -12,10 +12,10 @@ namespace {
 using frame::Key;
 using frame::ScriptedRun;
 using kapi5::Kapi5;
-using kapi5::testing::blanks;
-using kapi5::testing::cells;
-using kapi5::testing::colours;
-using kapi5::testing::Session;
+using kapi5::screen_tests::blanks;
+using kapi5::screen_tests::cells;
+using kapi5::screen_tests::colours;
+using kapi5::screen_tests::Session;
 using namespace screentest;
 
 const Key kCtrlEnter(1, frame::CtrlEnterChar);

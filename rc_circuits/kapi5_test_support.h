@@ -22,7 +22,7 @@
 #include "frame/topic_screens.h"
 #include "rc_circuits/kapi5_program.h"
 
-namespace kapi5::testing {
+namespace kapi5::screen_tests {
 
 inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
@@ -377,4 +377,4 @@ inline void expectCaseScreenAgain(const Session& s, int labelCol, std::string_vi
   EXPECT_EQ(again.cursorColumn(), fieldCol);
 }
 
-}  // namespace kapi5::testing
+}  // namespace kapi5::screen_tests

@@ -11,7 +11,7 @@
 namespace {
 
 using frame::Key;
-using namespace kapi5::testing;
+using namespace kapi5::screen_tests;
 
 void expectParallelSketch(const frame::ScreenModel& s) {
   EXPECT_EQ(cells(s, 6, 5, 1), "o");

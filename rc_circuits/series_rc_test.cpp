@@ -11,7 +11,7 @@
 namespace {
 
 using frame::Key;
-using namespace kapi5::testing;
+using namespace kapi5::screen_tests;
 
 // The sketch's fixed points: terminals, source, the capacitor's plate and the
 // triangle's arrows.

@@ -45,7 +45,7 @@ void Kapi3::mainMenu() {
   menu.statusRight = " = Programm beenden          ESC = Hauptmenü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
-  menu.install = MenuInstall::AfterBars;
+  menu.install = MenuInstall::BeforeStatusLine;
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 

@@ -41,11 +41,11 @@ void Kapi44::mainMenu() {
   menu.statusRight = " = Programm beenden                                ESC = zum Menü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "KAPI_4.EXE";
-  menu.step1HideKeyLine = true;
-  menu.step1Reverse = true;
-  menu.install = MenuInstall::InStep1;
-  menu.step5HideCursor = true;
-  menu.step5CursorLines = std::pair{5, 10};
+  menu.hideKeyLine = true;
+  menu.reverseFromClear = true;
+  menu.install = MenuInstall::BeforeHeader;
+  menu.hideCursor = true;
+  menu.hiddenCursorLines = std::pair{5, 10};
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 

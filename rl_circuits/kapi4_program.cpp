@@ -40,7 +40,7 @@ void Kapi4::mainMenu() {
   menu.statusRight = " = Programm beenden        ESC = Hauptmenü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
-  menu.install = MenuInstall::AfterStep5;
+  menu.install = MenuInstall::BeforeKeyLoop;
   menu.entries = {
       startsProgram('2', "KAPI_44.EXE"),
   };

@@ -26,7 +26,6 @@ const MenuFacts<Kapi8>& menu() {
         .banner = true,
         .statusRow = 23,
         .statusLine = "  Auswahl:              Ctrl + ◄─┘ = Programm beenden          Esc = Hauptmenü  ",
-        .statusLineEnd = true,
         .ignoredText = "6789 0aZ",
         .ignoredKeys = {extendedKey(scan::Home), extendedKey(scan::F10), Key(1, EnterChar)},
         .starts = {{esc(), "FOLVAR.EXE", "FOLVAR"}},

@@ -39,7 +39,6 @@ void Kapi8::mainMenu() {
   menu.statusRow = 23;
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          Esc = Hauptmenü  ";
-  menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
   runMainMenu(con, trap, menu, [] {});
 }

@@ -37,7 +37,7 @@ void Kapi6::mainMenu() {
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          Esc = Hauptmenü  ";
   menu.escTarget = "FOLVAR.EXE";
-  menu.install = MenuInstall::AfterClearScreen;
+  menu.install = MenuInstall::BeforeHeader;
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 
