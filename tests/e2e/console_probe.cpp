@@ -60,7 +60,7 @@ void probe(frame::TextConsole& con) {
   int count = 0;
   for (;;) {
     con.setCursorPosition(5, 1);
-    frame::Key k = con.readKey();
+    frame::Key k = con.waitKey();
     if (k == "q") {
       con.clearScreen();
       con.endProgram();
