@@ -60,7 +60,7 @@ bool isBlank(char c) { return c == ' '; }
 
 [[noreturn]] void breakProgram(TextConsole& con, int cursorCell) {
   // Written like the runtime's own last words: teletype output at the cursor.
-  placeCursor(con.screen(), cursorCell);
+  placeCursor(ConsoleInternals::screen(con), cursorCell);
   con.writeText("*Break*");
   con.lineEnd();
   con.writeText("Beliebige Taste zum Fortsetzen drücken");
@@ -73,7 +73,7 @@ bool isBlank(char c) { return c == ' '; }
 class LineEditor {
  public:
   LineEditor(TextConsole& con, int startCell)
-      : con_(con), s_(con.screen()), start_(startCell),
+      : con_(con), s_(ConsoleInternals::screen(con)), start_(startCell),
         capacity_(std::clamp(ProgramCells - startCell, 0, MaxInputLine)) {}
 
   // Edits until Enter; returns the line.
@@ -227,7 +227,7 @@ std::optional<std::string> lineItem(std::string_view line) {
 }
 
 std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
-  ScreenModel& s = con.screen();
+  ScreenModel& s = ConsoleInternals::screen(con);
   CursorKeeper keeper(s);
   const std::string prompt = toCp437(promptUtf8);
 

@@ -7,7 +7,7 @@
 
 #include "frame/cp437.h"
 #include "frame/runtime_error.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 
 namespace frame {
 namespace {

@@ -5,11 +5,15 @@
 // reads like its textbook form:  tau = R * C;  fg = 159 / tau;
 #include <cmath>
 #include <compare>
+#include <limits>
 #include <type_traits>
 
 #include "frame/runtime_error.h"
 
 namespace frame {
+
+// Extended precision is the x87 format: a 64-bit significand.
+static_assert(std::numeric_limits<long double>::digits == 64, "Real needs the 80-bit extended format");
 
 class Real {
  public:

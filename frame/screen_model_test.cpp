@@ -4,7 +4,7 @@
 
 #include "frame/cp437.h"
 #include "frame/keys.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 #include "frame/text_console.h"
 
 namespace frame {

@@ -15,9 +15,7 @@ class TextConsole {
  public:
   explicit TextConsole(Terminal& terminal) : terminal_(terminal) {}
 
-  ScreenModel& screen() { return screen_; }
   const ScreenModel& screen() const { return screen_; }
-  Terminal& terminal() { return terminal_; }
 
   void clearScreen() { screen_.clearScreen(); }
   void setCursorPosition(int row, int col) { screen_.setCursorPosition(row, col); }
@@ -62,8 +60,15 @@ class TextConsole {
   [[noreturn]] void endProgram() { throw ProgramEnd{0}; }
 
  private:
+  friend struct ConsoleInternals;
   Terminal& terminal_;
   ScreenModel screen_;
+};
+
+// The screen model itself, for the frame's line editor and the tests that set cells
+// up; the programs write only through the console's operations.
+struct ConsoleInternals {
+  static ScreenModel& screen(TextConsole& con) { return con.screen_; }
 };
 
 }  // namespace frame

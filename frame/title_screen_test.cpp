@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/cp437.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 
 namespace frame {
 namespace {

@@ -4,10 +4,15 @@
 #include <functional>
 #include <string_view>
 
+#include "frame/calc_fields.h"
+#include "frame/formula_row.h"
+#include "frame/input_count_check.h"
 #include "frame/input_error_message.h"
 #include "frame/program.h"
 #include "frame/quantity_field.h"
 #include "frame/real.h"
+#include "frame/result_lines.h"
+#include "frame/sub_menu.h"
 #include "frame/topic_screens.h"
 #include "frame/unit_prefix_ladder.h"
 #include "frame/write_formatted.h"
@@ -32,6 +37,20 @@ class Topic {
   template <class T>
   void writeResult(int row, int col, Quantity<T>& var, const Ladder& ladder, LineEnd end = LineEnd::Yes) {
     writeThroughLadder(con, row, col, var, ladder, end);
+  }
+
+  // A CalcScreen's field table: its labels, then its fields in order with their relations.
+  template <class T>
+  void writeLabels(const Fields<T>& fields) {
+    frame::writeLabels(con, fields);
+  }
+  template <class T>
+  FieldsRead readFields(const Fields<T>& fields, const std::vector<Relation>& relations = {}) {
+    return frame::readFields(con, program_, fields, relations);
+  }
+  template <class T>
+  void writeResults(std::initializer_list<ResultLine<T>> lines) {
+    frame::writeResults(con, lines);
   }
 
   void inputError(InputErrorKind kind) { program_.inputErrorMessage(kind); }

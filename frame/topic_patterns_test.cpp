@@ -6,8 +6,8 @@
 #include "frame/keys.h"
 #include "frame/main_menu.h"
 #include "frame/program.h"
-#include "frame/scripted_run.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_run.h"
+#include "frame/test_support/scripted_terminal.h"
 #include "frame/topic_screens.h"
 #include "frame/unit_prefix_ladder.h"
 

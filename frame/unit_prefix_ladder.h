@@ -89,18 +89,32 @@ struct Ladder {
   }
 };
 
-// Scales var by the first band that holds and writes it at row,col (a line end follows
-// unless end says otherwise).
+// Whether the band's scale stays in the variable (as the programs mostly have it) or
+// only the written value is scaled.
+enum class Scaling { StoredBack, ShownOnly };
+
+// Scales var by the first band that holds and writes it at the write position (a line
+// end follows unless end says otherwise). A ladder without a fallback writes nothing
+// for a value that no band takes.
 template <class T>
-void writeThroughLadder(TextConsole& con, int row, int col, Quantity<T>& var, const Ladder& ladder,
-                        LineEnd end = LineEnd::Yes) {
+void writeThroughLadder(TextConsole& con, Quantity<T>& var, const Ladder& ladder, LineEnd end = LineEnd::Yes,
+                        Scaling scaling = Scaling::StoredBack) {
   std::string_view pattern = ladder.fallback;
+  Quantity<T> shown = var;
   if (const Band* b = ladder.bandFor(var)) {
-    var = b->scale.apply(var);
+    shown = b->scale.apply(var);
     pattern = b->pattern;
   }
+  if (scaling == Scaling::StoredBack) var = shown;
+  if (!pattern.empty()) writeFormatted(con, pattern, shown, end);
+}
+
+template <class T>
+void writeThroughLadder(TextConsole& con, int row, int col, Quantity<T>& var, const Ladder& ladder,
+                        LineEnd end = LineEnd::Yes, Scaling scaling = Scaling::StoredBack) {
+  if (ladder.bandFor(var) == nullptr && ladder.fallback.empty()) return;
   con.setCursorPosition(row, col);
-  writeFormatted(con, pattern, var, end);
+  writeThroughLadder(con, var, ladder, end, scaling);
 }
 
 }  // namespace frame

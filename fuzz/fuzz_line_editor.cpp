@@ -9,7 +9,7 @@
 
 #include "frame/line_editor.h"
 #include "frame/quantity_field.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TextConsole con{term};
   for (int r = 1; r <= 24; ++r)
-    for (int c = 1; c <= 80; ++c) con.screen().at(r, c).ch = marker(r, c);
+    for (int c = 1; c <= 80; ++c) frame::ConsoleInternals::screen(con).at(r, c).ch = marker(r, c);
   con.hideCursor(5, 10);
   con.setColors(BrightText);
 

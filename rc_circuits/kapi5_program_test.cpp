@@ -4,7 +4,7 @@
 #include <string>
 
 #include "frame/keys.h"
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 #include "rc_circuits/kapi5_test_support.h"
 
 namespace {

@@ -16,8 +16,8 @@
 
 #include "frame/cp437.h"
 #include "frame/keys.h"
-#include "frame/scripted_run.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_run.h"
+#include "frame/test_support/scripted_terminal.h"
 #include "frame/text_console.h"
 #include "frame/topic_screens.h"
 #include "rc_circuits/kapi5_program.h"

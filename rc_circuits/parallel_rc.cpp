@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "rc_circuits/formula_row.h"
+#include "frame/formula_row.h"
 #include "rc_circuits/rc_ladders.h"
 
 namespace kapi5 {
@@ -135,7 +135,7 @@ void ParallelRC::case1() {
                              {f, "Frequenz        Hz :", 9},
                              {U, "Wechselspannung  V :", 6}});
   G = 1000 / R;
-  BC = 0.001f * 6.28f * f * C;
+  BC = Real(0.001f) * 6.28f * f * C;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   I = U * Y;
   IC = U * BC;
@@ -148,7 +148,7 @@ void ParallelRC::case2() {
                              {f, "Frequenz        Hz :", 9},
                              {U, "Wechselspannung  V :", 6},
                              {G, "Wirkleitwert    mS :", 3}});
-  BC = 0.001f * 6.28f * C * f;
+  BC = Real(0.001f) * 6.28f * C * f;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   Z = 1000 / Y;
   cosPhi = G / Y;
@@ -197,7 +197,7 @@ void ParallelRC::case5() {
                     Again::WholeScreen, [this] {
                       // The branch current cannot reach the total current.
                       if (IC >= I) return true;
-                      BC = 0.001f * 6.28f * C * f;
+                      BC = Real(0.001f) * 6.28f * C * f;
                       U = IC / BC;
                       Y = I / U;
                       // An IC a hair below I can round Y down to BC, which leaves no conductance.

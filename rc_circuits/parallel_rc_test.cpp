@@ -285,3 +285,11 @@ INSTANTIATE_TEST_SUITE_P(Checks, ParallelCase5Wrong,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// The susceptance's constants 0.001 and 6.28 enter the product in extended precision,
+// not multiplied with each other in single precision first.
+TEST(ParallelConstants, SusceptanceProductIsEvaluatedWhole) {
+  Session s;
+  runCase(s, kParallel, CaseRun{"Extended", '1', {"12840", "2.007", "68800", "12.36"}, {}});
+  EXPECT_EQ(cells(s.screen(), 17, 26, 11), " 867.153 mS");
+}

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "rc_circuits/formula_row.h"
+#include "frame/formula_row.h"
 #include "rc_circuits/rc_ladders.h"
 
 namespace kapi5 {

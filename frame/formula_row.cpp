@@ -1,10 +1,10 @@
-#include "rc_circuits/formula_row.h"
+#include "frame/formula_row.h"
 
 #include <algorithm>
 
 #include "frame/topic_screens.h"
 
-namespace kapi5 {
+namespace frame {
 
 namespace {
 
@@ -38,10 +38,10 @@ FormulaRow& FormulaRow::fraction(std::string_view numerator, std::string_view de
   return *this;
 }
 
-void FormulaRow::draw(frame::TextConsole& con, int mainRow, int col) const {
+void FormulaRow::draw(TextConsole& con, int mainRow, int col) const {
   con.writeAt(mainRow - 1, col, withoutTrailingBlanks(upper_));
   con.writeAt(mainRow, col, main_);
   con.writeAt(mainRow + 1, col, withoutTrailingBlanks(lower_));
 }
 
-}  // namespace kapi5
+}  // namespace frame

@@ -1,4 +1,4 @@
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 
 #include <algorithm>
 #include <cctype>

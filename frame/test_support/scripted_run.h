@@ -3,7 +3,7 @@
 // ends, or it starts another program; the test then reads the screen.
 #include <string>
 
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_terminal.h"
 #include "frame/text_console.h"
 
 namespace frame {

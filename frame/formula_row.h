@@ -6,7 +6,7 @@
 
 #include "frame/text_console.h"
 
-namespace kapi5 {
+namespace frame {
 
 class FormulaRow {
  public:
@@ -15,7 +15,7 @@ class FormulaRow {
   FormulaRow& fraction(std::string_view numerator, std::string_view denominator);
 
   // Writes the rows mainRow - 1, mainRow and mainRow + 1 from col on.
-  void draw(frame::TextConsole& con, int mainRow, int col) const;
+  void draw(TextConsole& con, int mainRow, int col) const;
 
   const std::string& upper() const { return upper_; }
   const std::string& main() const { return main_; }
@@ -25,4 +25,4 @@ class FormulaRow {
   std::string upper_, main_, lower_;
 };
 
-}  // namespace kapi5
+}  // namespace frame

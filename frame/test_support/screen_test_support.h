@@ -21,8 +21,8 @@
 #include "frame/main_menu.h"
 #include "frame/program.h"
 #include "frame/runtime_error.h"
-#include "frame/scripted_run.h"
-#include "frame/scripted_terminal.h"
+#include "frame/test_support/scripted_run.h"
+#include "frame/test_support/scripted_terminal.h"
 #include "frame/text_console.h"
 
 namespace screentest {

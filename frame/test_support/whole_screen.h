@@ -1,0 +1,88 @@
+#pragma once
+// A whole screen written as it looks: 25 rows of text and 25 rows of colour letters
+// (see ScreenModel::colorRow; a blank stands for N). Rows left out and the cells
+// right of a row's end are blanks in NormalText. A leading line break is skipped,
+// so raw string literals can start on the next line:
+//
+//   expectScreen(run.screen(), R"(
+//   ...row 1...
+//   ...row 2...)", R"(
+//   RRRRRRRRRR)");
+//
+// A mismatch names the first row that differs and prints the actual screen.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "frame/cp437.h"
+#include "frame/screen_model.h"
+
+namespace screentest {
+
+class ScreenPicture {
+ public:
+  ScreenPicture(std::string_view textUtf8, std::string_view colorLetters = {}) {
+    text_.fill(std::string(80, ' '));
+    colors_.fill(std::string(80, 'N'));
+    fill(text_, textUtf8, true);
+    fill(colors_, colorLetters, false);
+    for (std::string& row : colors_)
+      for (char& c : row)
+        if (c == ' ') c = 'N';
+  }
+  const std::string& textRow(int row) const { return text_[static_cast<std::size_t>(row - 1)]; }
+  const std::string& colorRow(int row) const { return colors_[static_cast<std::size_t>(row - 1)]; }
+
+ private:
+  static void fill(std::array<std::string, 25>& rows, std::string_view all, bool cp437) {
+    if (!all.empty() && all.front() == '\n') all.remove_prefix(1);
+    std::size_t r = 0;
+    while (!all.empty() && r < rows.size()) {
+      const std::size_t end = all.find('\n');
+      std::string line(all.substr(0, end));
+      if (cp437) line = frame::toCp437(line);
+      rows[r].replace(0, std::min(line.size(), std::size_t{80}), line.substr(0, 80));
+      ++r;
+      if (end == std::string_view::npos) break;
+      all.remove_prefix(end + 1);
+    }
+  }
+  std::array<std::string, 25> text_;
+  std::array<std::string, 25> colors_;
+};
+
+// The actual screen, each row's text and then its colours, for a failure message.
+inline std::string printed(const frame::ScreenModel& s) {
+  std::ostringstream out;
+  for (int r = 1; r <= 25; ++r) {
+    out << (r < 10 ? " " : "") << r << " |" << frame::cp437ToUtf8(s.rowCp437(r)) << "|\n";
+    out << "   |" << s.colorRow(r) << "|\n";
+  }
+  return out.str();
+}
+
+inline void expectScreen(const frame::ScreenModel& s, const ScreenPicture& want, std::string_view where = {}) {
+  for (int r = 1; r <= 25; ++r) {
+    const bool textDiffers = s.rowCp437(r) != want.textRow(r);
+    const bool colorsDiffer = s.colorRow(r) != want.colorRow(r);
+    if (!textDiffers && !colorsDiffer) continue;
+    ADD_FAILURE() << (where.empty() ? "" : std::string(where) + ": ") << "row " << r << " differs\n"
+                  << "  want |" << frame::cp437ToUtf8(want.textRow(r)) << "|\n"
+                  << "       |" << want.colorRow(r) << "|\n"
+                  << "  have |" << frame::cp437ToUtf8(s.rowCp437(r)) << "|\n"
+                  << "       |" << s.colorRow(r) << "|\n"
+                  << "the screen as it stands:\n"
+                  << printed(s);
+    return;
+  }
+}
+
+inline void expectScreen(const frame::ScreenModel& s, std::string_view textUtf8, std::string_view colorLetters = {},
+                         std::string_view where = {}) {
+  expectScreen(s, ScreenPicture(textUtf8, colorLetters), where);
+}
+
+}  // namespace screentest
