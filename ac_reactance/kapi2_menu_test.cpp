@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ac_reactance/kapi2_program.h"
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 
 namespace kapi2 {
 namespace {

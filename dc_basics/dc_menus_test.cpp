@@ -2,7 +2,7 @@
 
 #include "dc_basics/kapi11_program.h"
 #include "dc_basics/kapi1_program.h"
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 
 namespace kapi1 {
 namespace {

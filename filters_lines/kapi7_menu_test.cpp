@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "filters_lines/kapi7_program.h"
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 
 namespace kapi7 {
 namespace {

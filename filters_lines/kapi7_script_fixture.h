@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "filters_lines/kapi7_program.h"
-#include "frame/scripted_run.h"
+#include "frame/test_support/scripted_run.h"
 
 namespace kapi7::topic_tests {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 #include "outside/folvar.h"
 #include "outside/vivud.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 #include "rl_circuits/kapi44_program.h"
 #include "rl_circuits/kapi4_program.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/screen_test_support.h"
+#include "frame/test_support/screen_test_support.h"
 #include "sources_heating/kapi8_program.h"
 
 namespace kapi8 {
