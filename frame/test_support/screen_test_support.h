@@ -47,6 +47,11 @@ class EventTerminal : public frame::ScriptedTerminal {
     type(utf8);
     return *this;
   }
+  // A text typed into a field, ended with Enter.
+  EventTerminal& line(std::string_view utf8) {
+    ScriptedTerminal::line(utf8);
+    return *this;
+  }
   EventTerminal& press(const frame::Key& k) {
     key(k);
     return *this;
