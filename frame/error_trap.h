@@ -40,6 +40,31 @@ class ErrorTrap {
     }
   }
 
+  // Runs body with handler installed for just that long: errors raised in it, in a
+  // formula too, go to this handler while the body is still in force; leaving the body
+  // by any path (its end, a jump, the end of the program) puts back the handler
+  // installed before, or none.
+  template <class F>
+  void withHandler(std::string name, Handler handler, F&& body) {
+    struct Restore {
+      ErrorTrap& t;
+      Handler h;
+      std::string n;
+      ~Restore() {
+        t.handler_ = std::move(h);
+        t.name_ = std::move(n);
+      }
+    } restore{*this, handler_, name_};
+    handler_ = std::move(handler);
+    name_ = std::move(name);
+    try {
+      body();
+    } catch (const RuntimeError& e) {
+      // A retry would repeat the failed formula with the same values.
+      for (;;) deliver(e, ErrorOrigin::Formula);
+    }
+  }
+
   // Hands an error to the installed handler and returns when it asks for a retry;
   // with no handler the NoHandlerReport ends the program.
   void deliver(const RuntimeError& e, ErrorOrigin origin);

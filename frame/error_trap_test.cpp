@@ -61,3 +61,39 @@ TEST(ErrorTrap, WithoutAHandlerTheReportEndsTheProgram) {
 
 }  // namespace
 }  // namespace frame
+
+namespace frame {
+namespace {
+
+TEST(ErrorTrapScope, HandlerTakesErrorsOnlyWhileItsBodyRuns) {
+  ErrorTrap trap;
+  std::vector<std::string> seen;
+  trap.install("General", [&](const RuntimeError& e, ErrorOrigin) {
+    seen.push_back("general " + std::to_string(e.number()));
+    throw Jump{};
+  });
+  // A formula error inside the body reaches the scoped handler, which jumps away.
+  EXPECT_THROW(trap.withHandler("Calc",
+                                [&](const RuntimeError& e, ErrorOrigin o) {
+                                  seen.push_back("calc " + std::to_string(e.number()) +
+                                                 (o == ErrorOrigin::Formula ? " formula" : " statement"));
+                                  throw Jump{};
+                                },
+                                [] { raise(ErrorCode::DivisionByZero); }),
+               Jump);
+  EXPECT_EQ(trap.installedName(), "General");
+  // Leaving the body by a jump of its own restores the handler before too.
+  EXPECT_THROW(trap.withHandler("Calc", [](const RuntimeError&, ErrorOrigin) {}, [] { throw Jump{}; }), Jump);
+  EXPECT_EQ(trap.installedName(), "General");
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::Overflow); }), Jump);
+  EXPECT_EQ(seen, (std::vector<std::string>{"calc 11 formula", "general 6"}));
+}
+
+TEST(ErrorTrapScope, NoHandlerBeforeMeansNoneAfter) {
+  ErrorTrap trap;
+  trap.withHandler("Calc", [](const RuntimeError&, ErrorOrigin) {}, [] {});
+  EXPECT_FALSE(trap.installed());
+}
+
+}  // namespace
+}  // namespace frame
