@@ -1,7 +1,5 @@
 #include "filters_lines/attenuator_pads.h"
 
-#include <string>
-
 namespace kapi7 {
 
 using namespace frame;
@@ -40,16 +38,17 @@ const Ladder& resistance() {
 }  // namespace
 
 void AttenuatorPads::padMenu() {
-  con.clearScreen();
-  titleBand(con, 2, 30, "  Dämpfungsglieder  ");
-  const std::string blank(55, ' ');
-  reverseBand(con, 10, 12,
-              {blank, "   < 1 >   Symmetrisches - Unsymmetrisches T _ Glied   ", blank, blank,
-               "   < 2 >   Symmetrisches - Unsymmetrisches π - Glied   ", blank});
-  reverseBand(con, 23, 32, {" A U S W A H L "});
-  if (subMenuChoice(con, "12") == '1') tPadInfo();
-  setColors(NormalText);
-  piPadInfo();
+  runSubMenu(con, {.title = [this] { titleBand(con, 2, 30, "  Dämpfungsglieder  "); },
+                   .bars = menuTexts(12, 10, 15, 55,
+                                     {{11, "   < 1 >   Symmetrisches - Unsymmetrisches T _ Glied"},
+                                      {14, "   < 2 >   Symmetrisches - Unsymmetrisches π - Glied"}}),
+                   .choice = Prompt{23, 32, " A U S W A H L ", ReverseText},
+                   .entries = {{'1', [this] { tPadInfo(); }},
+                               {'2',
+                                [this] {
+                                  setColors(NormalText);
+                                  piPadInfo();
+                                }}}});
 }
 
 void AttenuatorPads::padHeader() { screenHeader(con, 1, 30, "  Dämpfungsglieder  "); }
@@ -140,69 +139,57 @@ void AttenuatorPads::piPadInfo() {
 }
 
 // Both pads read the same three fields, at their own column and up to their own bound.
-void AttenuatorPads::padFields(int col, int powerOfTen) {
-  writeAt(8, 22, "Eingangsspannung    Ue mV:");
-  writeAt(10, 22, "Ausgangsspannung    Ua mV:");
-  writeAt(12, 22, "Anpassungswiderstand    Ω:");
-  readField(Ue, 8, col, [powerOfTen](Real v) { return v <= 0 || v > pow10(powerOfTen); });
+Fields<double> AttenuatorPads::padFields(int col, int powerOfTen) {
   // A negative output voltage would only give negative resistors; 0 is left to
   // the division below, which reports it.
-  readField(Ua, 10, col, [this](Real v) { return v < 0 || v >= Ue; });
-  readField(Z, 12, col, [powerOfTen](Real v) { return v <= 0 || v > pow10(powerOfTen); });
-}
-
-// Both pads show the same lines; only the column, the input voltage's ladder and
-// the three resistors with their labels are their own.
-void AttenuatorPads::padResults(int col, const Ladder& inputVoltage, std::initializer_list<Resistor> resistors) {
-  writeResult(8, col, Ue, inputVoltage);
-  writeAt(8, 22, "Eingangsspannung      Ue :");
-  writeResult(10, col, Ua, voltage());
-  writeAt(10, 22, "Ausgangsspannung      Ua :");
-  writeResult(12, col, Z, resistance());
-  writeAt(12, 22, "Anpassungswiderstand   Z :");
-  writeAt(14, 22, "Dämpfung                 :");
-  con.setCursorPosition(14, col);
-  writeFormatted(con, "####.## ", d);
-  int row = 16;
-  for (const Resistor& r : resistors) {
-    writeResult(row, col, r.value, resistance());
-    writeAt(row, 22, r.label);
-    row += 2;
-  }
+  return {{Ue, 8, 22, "Eingangsspannung    Ue mV:", col, above(0).atMost(pow10(powerOfTen))},
+          {Ua, 10, 22, "Ausgangsspannung    Ua mV:", col, atLeast(0), Entry::AtInput,
+           [this](Real v) { return v >= Ue; }},
+          {Z, 12, 22, "Anpassungswiderstand    Ω:", col, above(0).atMost(pow10(powerOfTen))}};
 }
 
 void AttenuatorPads::tPadScreen() {
+  const Fields<double> fields = padFields(52, 9);
   for (;;) {
     screenHeader(con, 2, 18, "  Symmetrisches - Unsymmetrisches T - Glied  ");
-    padFields(52, 9);
+    writeLabels(fields);
+    readFields(fields);
 
     d = Ue / Ua;
     R1 = (d - 1) / (d + 1) * Z;
     R1half = R1 / 2;
     R2 = Z / (power(d, 2) - 1) * d * 2;
 
-    padResults(50, tPadInputVoltage(),
-               {{R1, "Widerstand            R1 :"},
-                {R1half, "Widerstand          R1/2 :"},
-                {R2, "Widerstand            R2 :"}});
+    writeResults<double>({{Ue, tPadInputVoltage(), 8, 50, "Eingangsspannung      Ue :", 22},
+                          {Ua, voltage(), 10, 50, "Ausgangsspannung      Ua :", 22},
+                          {Z, resistance(), 12, 50, "Anpassungswiderstand   Z :", 22},
+                          {d, plain("####.## "), 14, 50, "Dämpfung                 :", 22, Order::LabelFirst},
+                          {R1, resistance(), 16, 50, "Widerstand            R1 :", 22},
+                          {R1half, resistance(), 18, 50, "Widerstand          R1/2 :", 22},
+                          {R2, resistance(), 20, 50, "Widerstand            R2 :", 22}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void AttenuatorPads::piPadScreen() {
+  const Fields<double> fields = padFields(49, 8);
   for (;;) {
     piPadHeader();
-    padFields(49, 8);
+    writeLabels(fields);
+    readFields(fields);
 
     d = Ue / Ua;
     R3 = (power(d, 2) - 1) / (d * 2) * Z;
     R3half = R3 / 2;
     R4 = (d + 1) / (d - 1) * Z;
 
-    padResults(49, voltage(),
-               {{R3, "Widerstand            R3 :"},
-                {R3half, "Widerstand          R3/2 :"},
-                {R4, "Widerstand            R4 :"}});
+    writeResults<double>({{Ue, voltage(), 8, 49, "Eingangsspannung      Ue :", 22},
+                          {Ua, voltage(), 10, 49, "Ausgangsspannung      Ua :", 22},
+                          {Z, resistance(), 12, 49, "Anpassungswiderstand   Z :", 22},
+                          {d, plain("####.## "), 14, 49, "Dämpfung                 :", 22, Order::LabelFirst},
+                          {R3, resistance(), 16, 49, "Widerstand            R3 :", 22},
+                          {R3half, resistance(), 18, 49, "Widerstand          R3/2 :", 22},
+                          {R4, resistance(), 20, 49, "Widerstand            R4 :", 22}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

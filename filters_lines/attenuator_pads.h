@@ -1,9 +1,6 @@
 #pragma once
 // Attenuator pads: the resistors of matched T and π pads that reduce a voltage
 // in the ratio d = Ue / Ua between equal input and output resistances Z.
-#include <initializer_list>
-#include <string_view>
-
 #include "frame/topic.h"
 
 namespace kapi7 {
@@ -21,12 +18,7 @@ class AttenuatorPads : public frame::Topic {
   [[noreturn]] void tPadScreen();
   [[noreturn]] void piPadScreen();
 
-  struct Resistor {
-    frame::Double& value;
-    std::string_view label;
-  };
-  void padFields(int col, int powerOfTen);
-  void padResults(int col, const frame::Ladder& inputVoltage, std::initializer_list<Resistor> resistors);
+  frame::Fields<double> padFields(int col, int powerOfTen);
 
   frame::Double Ue, Ua;          // input and output voltage, mV
   frame::Double Z;               // matching resistance, Ω

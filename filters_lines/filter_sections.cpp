@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "filters_lines/screen_writes.h"
+#include "filters_lines/count_checks.h"
 
 namespace kapi7 {
 
@@ -49,31 +49,24 @@ const Ladder kHighPassMegaOhm{{{atLeast(1).below(pow10(3)), unscaled, "####.## M
 }  // namespace
 
 void FilterSections::filterMenu() {
-  con.clearScreen();
-  titleBand(con, 2, 23, "  R - C  UND  C - R  SIEBGLIEDER  ");
-  const std::string_view blank = "                                                           ";
-  reverseBand(con, 9, 10,
-              {blank,
-               "  < 1 >  Zeitkonstante von Siebgliedern                    ",
-               blank,
-               blank,
-               "  < 2 >  Grenzfrequenz und Zeitkonstante von               ",
-               "         Niederfrequenz - Siebgliedern                     ",
-               blank,
-               blank,
-               "  < 3 >  Grenzfrequenz von Hochfrequenz - Siebgliedern     ",
-               blank});
-  reverseBand(con, 23, 32, {" A U S W A H L "});
-  switch (subMenuChoice(con, "123")) {
-    case '1':
-      rcFilterSketch();
-      timeConstantInfo();
-    case '2':
-      rcFilterSketch();
-      lowPassInfo();
-    default:
-      highPassInfo();
-  }
+  runSubMenu(con, {.title = [this] { titleBand(con, 2, 23, "  R - C  UND  C - R  SIEBGLIEDER  "); },
+                   .bars = menuTexts(10, 9, 18, 59,
+                                     {{10, "  < 1 >  Zeitkonstante von Siebgliedern"},
+                                      {13, "  < 2 >  Grenzfrequenz und Zeitkonstante von"},
+                                      {14, "         Niederfrequenz - Siebgliedern"},
+                                      {17, "  < 3 >  Grenzfrequenz von Hochfrequenz - Siebgliedern"}}),
+                   .choice = Prompt{23, 32, " A U S W A H L ", ReverseText},
+                   .entries = {{'1',
+                                [this] {
+                                  rcFilterSketch();
+                                  timeConstantInfo();
+                                }},
+                               {'2',
+                                [this] {
+                                  rcFilterSketch();
+                                  lowPassInfo();
+                                }},
+                               {'3', [this] { highPassInfo(); }}}});
 }
 
 // The low-pass upright: input at the bottom through R, output across C at the top.
@@ -166,30 +159,18 @@ void FilterSections::anotherRound() {
   if (!yesNoPrompt(con, kGoOn)) returnToMainMenu();
 }
 
-void FilterSections::calcFields(std::initializer_list<Field> fields) {
-  for (const Field& field : fields) writeAt(field.row, 38, field.label);
-  for (const Field& field : fields) {
-    readField(field.value, field.row, 58, [p = field.powerOfTen](Real v) { return v > pow10(p); });
-  }
-}
-
-void FilterSections::resultLines(std::initializer_list<Result> lines) {
-  for (const Result& line : lines) {
-    writeResult(line.row, 58, line.value, line.ladder);
-    writeAt(line.row, 38, line.label);
-  }
-}
-
 void FilterSections::timeConstantScreen() {
+  const Fields<double> fields{{R, 10, 38, "Widerstand      kΩ:", 58, atMost(pow10(8))},
+                              {C, 13, 38, "Kondensator     nF:", 58, atMost(pow10(10))},
+                              {tau, 16, 38, "τ (tau)         µs:", 58, atMost(pow10(10))}};
   for (;;) {
     rcFilterSketch();
     titleBand(con, 2, 20, "  Zeitkonstante von Siebgliedern  ");
     writeHighlighted(con, 7, 28, "nur zwei Eingaben");
-    calcFields({{10, "Widerstand      kΩ:", R, 8},
-                {13, "Kondensator     nF:", C, 10},
-                {16, "τ (tau)         µs:", tau, 10}});
+    writeLabels(fields);
+    readFields(fields);
 
-    if (auto failed = twoOfThreeCheck(given(R), given(C), given(tau))) {
+    if (auto failed = inputCountCheck({{R}, {C}, {tau}}, twoOfThree())) {
       inputError(*failed);
       continue;
     }
@@ -199,14 +180,24 @@ void FilterSections::timeConstantScreen() {
     if (R > 0 && tau > 0) C = tau / R;
     if (C > 0 && tau > 0) R = tau / C;
 
-    resultLines({{10, R, kKiloOhm, "Widerstand        :"},
-                 {13, C, kNanoFarad, "Kondensator       :"},
-                 {16, tau, kMicroSecond, "τ (tau)           :"}});
+    writeResults<double>({{R, kKiloOhm, 10, 58, "Widerstand        :", 38},
+                          {C, kNanoFarad, 13, 58, "Kondensator       :", 38},
+                          {tau, kMicroSecond, 16, 58, "τ (tau)           :", 38}});
     anotherRound();
   }
 }
 
 void FilterSections::lowPassScreen() {
+  const Fields<double> fields{{R, 12, 38, "Widerstand      MΩ:", 58, atMost(pow10(8))},
+                              {C, 14, 38, "Kondensator     nF:", 58, atMost(pow10(12))},
+                              {tau, 16, 38, "τ (tau)         ms:", 58, atMost(pow10(10))},
+                              {fg, 18, 38, "Grenzfrequenz   Hz:", 58, atMost(pow10(10))}};
+  // Time constant and cut-off frequency determine each other.
+  static const CountRules<InputErrorKind> rules{{exactly(4), InputErrorKind::OnlyTwoInputs},
+                                                {exactly(3), InputErrorKind::OnlyTwoInputs},
+                                                {"**gg", InputErrorKind::WrongInputs},
+                                                {"----", InputErrorKind::InputsMissing},
+                                                {exactly(1), InputErrorKind::OneInputMissing}};
   for (;;) {
     rcFilterSketch();
     reverseBand(con, 2, 21,
@@ -217,30 +208,15 @@ void FilterSections::lowPassScreen() {
     writeAt(8, 17, "Ua");
     writeAt(20, 17, "U ");
     writeHighlighted(con, 8, 32, "nur zwei Eingaben");
-    calcFields({{12, "Widerstand      MΩ:", R, 8},
-                {14, "Kondensator     nF:", C, 12},
-                {16, "τ (tau)         ms:", tau, 10},
-                {18, "Grenzfrequenz   Hz:", fg, 10}});
+    writeLabels(fields);
+    readFields(fields);
 
-    const bool r = given(R), c = given(C), t = given(tau), f = given(fg);
-    if ((r && c && t && f) || (r && c && t) || (c && t && f) || (r && t && f) || (r && c && f)) {
-      inputError(InputErrorKind::OnlyTwoInputs);
-      continue;
-    }
-    // Time constant and cut-off frequency determine each other.
-    if (t && f) {
-      inputError(InputErrorKind::WrongInputs);
-      continue;
-    }
-    if (!r && !c && !t && !f) {
-      inputError(InputErrorKind::InputsMissing);
-      continue;
-    }
-    if (r + c + t + f == 1) {
-      inputError(InputErrorKind::OneInputMissing);
+    if (auto failed = inputCountCheck({{R}, {C}, {tau}, {fg}}, rules)) {
+      inputError(*failed);
       continue;
     }
 
+    const bool r = R > 0, c = C > 0, t = tau > 0, f = fg > 0;
     if (r && c) {
       tau = R * C;
       fg = 159 / tau;
@@ -258,24 +234,26 @@ void FilterSections::lowPassScreen() {
       fg = 159 / tau;
     }
 
-    resultLines({{12, R, kLowPassMegaOhm, "Widerstand        :"},
-                 {14, C, kNanoFarad, "Kondensator       :"},
-                 {16, tau, kMilliSecond, "τ (tau)           :"},
-                 {18, fg, kHertz, "Grenzfrequenz     :"}});
+    writeResults<double>({{R, kLowPassMegaOhm, 12, 58, "Widerstand        :", 38},
+                          {C, kNanoFarad, 14, 58, "Kondensator       :", 38},
+                          {tau, kMilliSecond, 16, 58, "τ (tau)           :", 38},
+                          {fg, kHertz, 18, 58, "Grenzfrequenz     :", 38}});
     anotherRound();
   }
 }
 
 void FilterSections::highPassScreen() {
+  const Fields<double> fields{{R, 12, 38, "Widerstand      MΩ:", 58, atMost(pow10(3))},
+                              {C, 14, 38, "Kondensator     nF:", 58, atMost(pow10(6))},
+                              {fg, 16, 38, "Grenzfrequenz   Hz:", 58, atMost(pow10(10))}};
   for (;;) {
     crFilterSketch();
     titleBand(con, 2, 15, "  Grenzfrequenz von Hochfrequenz - Siebgliedern  ");
     writeHighlighted(con, 7, 30, "nur zwei Eingaben");
-    calcFields({{12, "Widerstand      MΩ:", R, 3},
-                {14, "Kondensator     nF:", C, 6},
-                {16, "Grenzfrequenz   Hz:", fg, 10}});
+    writeLabels(fields);
+    readFields(fields);
 
-    if (auto failed = twoOfThreeCheck(given(R), given(C), given(fg))) {
+    if (auto failed = inputCountCheck({{R}, {C}, {fg}}, twoOfThree())) {
       inputError(*failed);
       continue;
     }
@@ -284,9 +262,9 @@ void FilterSections::highPassScreen() {
     if (R > 0 && fg > 0) C = 159 / (R * fg);
     if (C > 0 && fg > 0) R = 159 / (fg * C);
 
-    resultLines({{12, R, kHighPassMegaOhm, "Widerstand        :"},
-                 {14, C, kNanoFarad, "Kondensator       :"},
-                 {16, fg, kHertz, "Grenzfrequenz     :"}});
+    writeResults<double>({{R, kHighPassMegaOhm, 12, 58, "Widerstand        :", 38},
+                          {C, kNanoFarad, 14, 58, "Kondensator       :", 38},
+                          {fg, kHertz, 16, 58, "Grenzfrequenz     :", 38}});
     anotherRound();
   }
 }

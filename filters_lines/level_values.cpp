@@ -1,18 +1,10 @@
 #include "filters_lines/level_values.h"
 
-#include <string>
-
-#include "filters_lines/screen_writes.h"
+#include "filters_lines/count_checks.h"
 
 namespace kapi7 {
 
 using namespace frame;
-
-namespace {
-
-const std::string kBlankMenuBar(32, ' ');
-
-}  // namespace
 
 void LevelValues::twoPortSketch() {
   writeAt(6, 20, "   Eingang ┌────────────────┐ Ausgang");
@@ -68,19 +60,17 @@ void LevelValues::gainIntroPage() {
 }
 
 void LevelValues::levelMenu() {
-  con.clearScreen();
-  titleBand(con, 2, 28, "  Dezibel und Neperwerte  ");
-  const std::string& blank = kBlankMenuBar;
-  reverseBand(con, 8, 25,
-              {blank, "   < 1 >  Spannungsdämpfung     ", blank, blank, "   < 2 >  Leistungsdämpfung     ", blank,
-               blank, "   < 3 >  Spannungsverstärkung  ", blank, blank, "   < 4 >  Leistungsverstärkung  ", blank});
-  reverseBand(con, 23, 32, {" A U S W A H L "});
-  switch (subMenuChoice(con, "1234")) {
-    case '1': voltageAttenuationScreen();
-    case '2': powerAttenuationScreen();
-    case '3': voltageGainScreen();
-    default: powerGainScreen();
-  }
+  runSubMenu(con, {.title = [this] { titleBand(con, 2, 28, "  Dezibel und Neperwerte  "); },
+                   .bars = menuTexts(25, 8, 19, 32,
+                                     {{9, "   < 1 >  Spannungsdämpfung"},
+                                      {12, "   < 2 >  Leistungsdämpfung"},
+                                      {15, "   < 3 >  Spannungsverstärkung"},
+                                      {18, "   < 4 >  Leistungsverstärkung"}}),
+                   .choice = Prompt{23, 32, " A U S W A H L ", ReverseText},
+                   .entries = {{'1', [this] { voltageAttenuationScreen(); }},
+                               {'2', [this] { powerAttenuationScreen(); }},
+                               {'3', [this] { voltageGainScreen(); }},
+                               {'4', [this] { powerGainScreen(); }}}});
 }
 
 void LevelValues::levelScreenTop(int bandCol, std::string_view paddedTitle, bool gain) {
@@ -95,86 +85,84 @@ void LevelValues::levelScreenTop(int bandCol, std::string_view paddedTitle, bool
 }
 
 void LevelValues::voltageAttenuationScreen() {
+  const Fields<double> fields{{U1, 14, 27, "Eingangsspannung  U1 V:", 52, above(0).atMost(pow10(8))},
+                              {U2, 16, 27, "Ausgangsspannung  U2 V:", 52, above(0), Entry::AtInput,
+                               [this](Real v) { return v > U1; }}};
   for (;;) {
     levelScreenTop(30, "  Spannungsdämpfung  ", false);
-    writeAt(14, 27, "Eingangsspannung  U1 V:");
-    writeAt(16, 27, "Ausgangsspannung  U2 V:");
-    readField(U1, 14, 52, [](Real v) { return v <= 0 || v > pow10(8); });
-    readField(U2, 16, 52, [this](Real v) { return v <= 0 || v > U1; });
+    writeLabels(fields);
+    readFields(fields);
 
     Np = naturalLog(U1 / U2);
     dB = Np * 8.686f;
     ratio = U1 / U2;
 
-    writeValue(con, 14, 51, "####.## V", U1);
-    writeValue(con, 16, 51, "####.## V", U2);
-    writeAt(18, 27, "Spannungsverhältnis   :");
-    writeValue(con, 18, 51, "####.## ", ratio);
-    writeAt(20, 27, "Spannungsdämpfung   dB:");
-    writeValue(con, 20, 51, "####.## dB =", dB);
-    writeValue(con, 20, 62, "####.## Np", Np);
+    writeResults<double>({{U1, plain("####.## V"), 14, 51, {}},
+                          {U2, plain("####.## V"), 16, 51, {}},
+                          {ratio, plain("####.## "), 18, 51, "Spannungsverhältnis   :", 27, Order::LabelFirst},
+                          {dB, plain("####.## dB ="), 20, 51, "Spannungsdämpfung   dB:", 27, Order::LabelFirst},
+                          {Np, plain("####.## Np"), 20, 62, {}}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void LevelValues::powerAttenuationScreen() {
+  // The output may exceed the input here: the attenuation then comes out negative.
+  const Fields<double> fields{{P1, 14, 23, "Eingangsleistung    mW:", 47, above(1).atMost(pow10(6))},
+                              {P2, 16, 23, "Ausgangsspannung    mW:", 47, above(0).atMost(pow10(9))}};
   for (;;) {
     levelScreenTop(28, "  Leistungsdämpfung  ", false);
-    writeAt(14, 23, "Eingangsleistung    mW:");
-    writeAt(16, 23, "Ausgangsspannung    mW:");
-    readField(P1, 14, 47, [](Real v) { return v <= 1 || v > pow10(6); });
-    // The output may exceed the input here: the attenuation then comes out negative.
-    readField(P2, 16, 47, [](Real v) { return v <= 0 || v > pow10(9); });
+    writeLabels(fields);
+    readFields(fields);
 
     Np = naturalLog(P1 / P2) * 0.5f;
     dB = Np * 8.686f;
 
-    writeValue(con, 14, 47, "####.## mW", P1);
-    writeValue(con, 16, 47, "####.## mW", P2);
-    writeAt(18, 23, "Leistungsdämpfung     :");
-    writeValue(con, 18, 47, "####.## dB =", dB);
-    writeValue(con, 18, 57, "####.## Np", Np);
+    writeResults<double>({{P1, plain("####.## mW"), 14, 47, {}},
+                          {P2, plain("####.## mW"), 16, 47, {}},
+                          {dB, plain("####.## dB ="), 18, 47, "Leistungsdämpfung     :", 23, Order::LabelFirst},
+                          {Np, plain("####.## Np"), 18, 57, {}}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)"})) returnToMainMenu();
   }
 }
 
 void LevelValues::voltageGainScreen() {
+  // U2 must lie above U1 and at most 1E9, so U1 has to stay below 1E9.
+  const Fields<double> fields{{U1, 14, 22, "Eingangsspannung  U1 mV:", 48, above(0).below(pow10(9))},
+                              {U2, 16, 22, "Ausgangsspannung  U2 mV:", 48, atMost(pow10(9)), Entry::AtInput,
+                               [this](Real v) { return v <= U1; }}};
   for (;;) {
     levelScreenTop(26, "  Spannungsverstärkung  ", true);
-    writeAt(14, 22, "Eingangsspannung  U1 mV:");
-    writeAt(16, 22, "Ausgangsspannung  U2 mV:");
-    // U2 must lie above U1 and at most 1E9, so U1 has to stay below 1E9.
-    readField(U1, 14, 48, [](Real v) { return v <= 0 || v >= pow10(9); });
-    readField(U2, 16, 48, [this](Real v) { return v <= U1 || v > pow10(9); });
+    writeLabels(fields);
+    readFields(fields);
 
     Np = naturalLog(U2 / U1);
     dB = Np * 8.686f;
 
-    writeValue(con, 14, 48, "####.## mV", U1);
-    writeValue(con, 16, 48, "####.## mV", U2);
-    writeAt(18, 22, "Spannungsverstärkung   :");
-    writeValue(con, 18, 48, "####.### dB =", dB);
-    writeValue(con, 18, 60, "####.### Np", Np);
+    writeResults<double>({{U1, plain("####.## mV"), 14, 48, {}},
+                          {U2, plain("####.## mV"), 16, 48, {}},
+                          {dB, plain("####.### dB ="), 18, 48, "Spannungsverstärkung   :", 22, Order::LabelFirst},
+                          {Np, plain("####.### Np"), 18, 60, {}}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void LevelValues::powerGainScreen() {
+  const Fields<double> fields{{P1, 14, 22, "Eingangsleistung       W:", 48, above(0).atMost(pow10(6))},
+                              {P2, 16, 22, "Ausgangsleistung       W:", 48, atMost(pow10(6)), Entry::AtInput,
+                               [this](Real v) { return v < P1; }}};
   for (;;) {
     levelScreenTop(26, "  Leistungsverstärkung  ", true);
-    writeAt(14, 22, "Eingangsleistung       W:");
-    writeAt(16, 22, "Ausgangsleistung       W:");
-    readField(P1, 14, 48, [](Real v) { return v <= 0 || v > pow10(6); });
-    readField(P2, 16, 48, [this](Real v) { return v < P1 || v > pow10(6); });
+    writeLabels(fields);
+    readFields(fields);
 
     Np = naturalLog(P2 / P1) * 0.5f;
     dB = Np * 8.686f;
 
-    writeValue(con, 14, 48, "####.## W", P1);
-    writeValue(con, 16, 48, "####.## W", P2);
-    writeAt(18, 22, "Leistungsverstärkung    :");
-    writeValue(con, 18, 48, "####.### dB =", dB);
-    writeValue(con, 18, 59, "####.### Np", Np);
+    writeResults<double>({{P1, plain("####.## W"), 14, 48, {}},
+                          {P2, plain("####.## W"), 16, 48, {}},
+                          {dB, plain("####.### dB ="), 18, 48, "Leistungsverstärkung    :", 22, Order::LabelFirst},
+                          {Np, plain("####.### Np"), 18, 59, {}}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

@@ -1,8 +1,6 @@
 #include "filters_lines/line_attenuation.h"
 
-#include <string>
-
-#include "filters_lines/screen_writes.h"
+#include "filters_lines/count_checks.h"
 
 namespace kapi7 {
 
@@ -46,52 +44,49 @@ void LineAttenuation::lineAttenuationFormulaPage() {
 }
 
 void LineAttenuation::lineAttenuationMenu() {
-  con.clearScreen();
-  titleBand(con, 2, 30, "  Leitungsdämpfung  ");
-  const std::string blank(52, ' ');
-  reverseBand(con, 8, 15,
-              {blank, blank, "  < 1 >  Leitungsdämpfung in Neper                  ", blank, blank,
-               "  < 2 >  Grenz- und Halbwertslänge dB/100m          ", blank, blank});
-  reverseBand(con, 23, 32, {" A U S W A H L "});
-  if (subMenuChoice(con, "12") == '1') neperAttenuationScreen();
-  limitLengthScreen();
+  runSubMenu(con, {.title = [this] { titleBand(con, 2, 30, "  Leitungsdämpfung  "); },
+                   .bars = menuTexts(15, 8, 15, 52,
+                                     {{10, "  < 1 >  Leitungsdämpfung in Neper"},
+                                      {13, "  < 2 >  Grenz- und Halbwertslänge dB/100m"}}),
+                   .choice = Prompt{23, 32, " A U S W A H L ", ReverseText},
+                   .entries = {{'1', [this] { neperAttenuationScreen(); }}, {'2', [this] { limitLengthScreen(); }}}});
 }
 
 void LineAttenuation::neperAttenuationScreen() {
+  const Fields<double> fields{{aPrime, 8, 15, "Dämpfung pro km   a'Np/km:", 42, above(0).atMost(500)},
+                              {l, 11, 15, "Leitungslänge         l m:", 42, above(0).atMost(pow10(5))}};
   for (;;) {
     screenHeader(con, 2, 26, "  Leitungsdämpfung in Neper  ");
-    writeAt(8, 15, "Dämpfung pro km   a'Np/km:");
-    writeAt(11, 15, "Leitungslänge         l m:");
-    readField(aPrime, 8, 42, [](Real v) { return v <= 0 || v > 500; });
-    readField(l, 11, 42, [](Real v) { return v <= 0 || v > pow10(5); });
+    writeLabels(fields);
+    readFields(fields);
 
     aNp = aPrime * l / 1000;
     aDb = aNp * 8.686f;
 
-    writeAt(14, 15, "Dämpfung der Leitung     :");
-    writeValue(con, 14, 42, "####.# Np =", aNp);
-    writeValue(con, 14, 57, "####.# dB", aDb);
+    writeResults<double>({{aNp, plain("####.# Np ="), 14, 42, "Dämpfung der Leitung     :", 15, Order::LabelFirst},
+                          {aDb, plain("####.# dB"), 14, 57, {}}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void LineAttenuation::limitLengthScreen() {
+  const Fields<double> fields{{aPrime, 10, 15, "Dämpfung pro km  a' dB/100m:", 44, atMost(pow10(3))},
+                              {lgr, 13, 15, "Grenzlänge in m            :", 44, atMost(pow10(6))},
+                              {lh, 16, 15, "Halbwertslänge in m        :", 44, atMost(pow10(4))}};
+  // Two values or more start the screen again without a word.
+  enum class Check { InputsMissing, SilentRestart };
+  static const CountRules<Check> rules{
+      {"---", Check::InputsMissing}, {exactly(2), Check::SilentRestart}, {exactly(3), Check::SilentRestart}};
   for (;;) {
     screenHeader(con, 2, 26, "  Grenz- und Halbwertslänge  ");
     writeHighlighted(con, 6, 32, "nur eine Eingabe ");
-    writeAt(10, 15, "Dämpfung pro km  a' dB/100m:");
-    writeAt(13, 15, "Grenzlänge in m            :");
-    writeAt(16, 15, "Halbwertslänge in m        :");
-    readField(aPrime, 10, 44, [](Real v) { return v > pow10(3); });
-    readField(lgr, 13, 44, [](Real v) { return v > pow10(6); });
-    readField(lh, 16, 44, [](Real v) { return v > pow10(4); });
+    writeLabels(fields);
+    readFields(fields);
 
-    if (aPrime <= 0 && lgr <= 0 && lh <= 0) {
-      inputError(InputErrorKind::InputsMissing);
+    if (auto failed = inputCountCheck({{aPrime}, {lgr}, {lh}}, rules)) {
+      if (*failed == Check::InputsMissing) inputError(InputErrorKind::InputsMissing);
       continue;
     }
-    // Two values or more: the screen starts again without a word.
-    if ((aPrime > 0 && lgr > 0) || (aPrime > 0 && lh > 0) || (lgr > 0 && lh > 0)) continue;
 
     if (aPrime > 0) {
       lgr = 300 / aPrime;
@@ -104,9 +99,9 @@ void LineAttenuation::limitLengthScreen() {
       lgr = 300 / aPrime;
     }
 
-    writeValue(con, 10, 44, "####.# dB/100m", aPrime);
-    writeValue(con, 13, 44, "####.# m", lgr);
-    writeValue(con, 16, 44, "####.# m", lh);
+    writeResults<double>({{aPrime, plain("####.# dB/100m"), 10, 44, {}},
+                          {lgr, plain("####.# m"), 13, 44, {}},
+                          {lh, plain("####.# m"), 16, 44, {}}});
     if (!yesNoPrompt(con, {23, 32, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }

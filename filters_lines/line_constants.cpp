@@ -1,8 +1,6 @@
 #include "filters_lines/line_constants.h"
 
-#include <string_view>
-
-#include "filters_lines/screen_writes.h"
+#include "filters_lines/count_checks.h"
 
 namespace kapi7 {
 
@@ -75,79 +73,64 @@ void LineConstants::lineFormulaPage() {
 }
 
 void LineConstants::lineTypeMenu() {
-  con.clearScreen();
-  lineBand();
-  const std::string_view blank = "                                            ";
-  reverseBand(con, 10, 18,
-              {blank, blank,
-               "          < 1 >   Doppelleitung             ",
-               blank, blank,
-               "          < 2 >   Koaxialleitung            ",
-               blank, blank});
-  reverseBand(con, 20, 35, {" Auswahl: "});
-  if (subMenuChoice(con, "12") == '1') twinLineScreen();
-  coaxLineScreen();
+  runSubMenu(con, {.title = [this] { lineBand(); },
+                   .bars = menuTexts(18, 10, 17, 44,
+                                     {{12, "          < 1 >   Doppelleitung"}, {15, "          < 2 >   Koaxialleitung"}}),
+                   .choice = Prompt{20, 35, " Auswahl: ", ReverseText},
+                   .entries = {{'1', [this] { twinLineScreen(); }}, {'2', [this] { coaxLineScreen(); }}}});
 }
 
 void LineConstants::twinLineScreen() {
+  // Wires that would overlap are not a line: the spacing is asked again.
+  const Fields<double> fields{{d, 8, 15, "Drahtdurchmesser      d mm:", 44, above(0).atMost(20)},
+                              {a, 10, 15, "Drahtabstand          a mm:", 44, above(0).atMost(1000), Entry::AtInput,
+                               [this](Real v) { return 2 * v < d; }},
+                              {l, 12, 15, "Länge                 l  m:", 44, above(0).atMost(pow10(6))},
+                              {mur, 14, 15, "Permeabilität           µr:", 44, above(0).atMost(100)},
+                              {eps, 16, 15, "Dielektrizitätskonstante ε:", 44, above(0).atMost(10)}};
   for (;;) {
     screenHeader(con, 2, 30, "    Doppelleitung   ");
-    writeAt(8, 15, "Drahtdurchmesser      d mm:");
-    writeAt(10, 15, "Drahtabstand          a mm:");
-    writeAt(12, 15, "Länge                 l  m:");
-    writeAt(14, 15, "Permeabilität           µr:");
-    writeAt(16, 15, "Dielektrizitätskonstante ε:");
-    readField(d, 8, 44, [](Real v) { return v <= 0 || v > 20; });
-    // Wires that would overlap are not a line: the spacing is asked again.
-    readField(a, 10, 44, [this](Real v) { return v <= 0 || v > 1000 || 2 * v < d; });
-    readField(l, 12, 44, [](Real v) { return v <= 0 || v > pow10(6); });
-    readField(mur, 14, 44, [](Real v) { return v <= 0 || v > 100; });
-    readField(eps, 16, 44, [](Real v) { return v <= 0 || v > 10; });
+    writeLabels(fields);
+    readFields(fields);
 
     // Touching wires (2a = d) make the logarithm 0: the capacitance divides by it.
     L = naturalLog(2 * a / d) * 0.4f * mur * l;
     C = 27.6f / naturalLog(2 * a / d) * eps * l;
 
-    writeValue(con, 16, 44, "########.## ε", eps);
-    writeValue(con, 14, 44, "########.## µr", mur);
-    writeValue(con, 12, 44, "########.## m", l);
-    writeValue(con, 10, 44, "########.## mm", a);
-    writeValue(con, 8, 44, "########.## mm", d);
-    writeAt(18, 15, "Induktivität            µH:");
-    writeAt(20, 15, "Kapazität               pF:");
-    writeValue(con, 18, 44, "########.## µH", L);
-    writeValue(con, 20, 44, "########.## pF", C);
+    writeResults<double>({{eps, plain("########.## ε"), 16, 44, {}},
+                          {mur, plain("########.## µr"), 14, 44, {}},
+                          {l, plain("########.## m"), 12, 44, {}},
+                          {a, plain("########.## mm"), 10, 44, {}},
+                          {d, plain("########.## mm"), 8, 44, {}},
+                          {L, plain("########.## µH"), 18, 44, "Induktivität            µH:", 15, Order::LabelFirst},
+                          {C, plain("########.## pF"), 20, 44, "Kapazität               pF:", 15, Order::LabelFirst}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void LineConstants::coaxLineScreen() {
+  const Fields<double> fields{{D, 8, 12, "Drahtdurchmesser des Außenleiters  mm:", 51, above(0).atMost(20)},
+                              {d, 10, 12, "Drahtdurchmesser des Innenleiters  mm:", 51, above(0), Entry::AtInput,
+                               [this](Real v) { return v > D; }},
+                              {l, 12, 12, "Länge                               m:", 51, above(0).atMost(pow10(10))},
+                              {mur, 14, 12, "Permeabilität                      µr:", 51, above(0).atMost(100)},
+                              {eps, 16, 12, "Dielektrizitätskonstante            ε:", 51, above(0).atMost(100)}};
   for (;;) {
     screenHeader(con, 2, 30, "  Koaxialleitung  ");
-    writeAt(8, 12, "Drahtdurchmesser des Außenleiters  mm:");
-    writeAt(10, 12, "Drahtdurchmesser des Innenleiters  mm:");
-    writeAt(12, 12, "Länge                               m:");
-    writeAt(14, 12, "Permeabilität                      µr:");
-    writeAt(16, 12, "Dielektrizitätskonstante            ε:");
-    readField(D, 8, 51, [](Real v) { return v <= 0 || v > 20; });
-    readField(d, 10, 51, [this](Real v) { return v <= 0 || v > D; });
-    readField(l, 12, 51, [](Real v) { return v <= 0 || v > pow10(10); });
-    readField(mur, 14, 51, [](Real v) { return v <= 0 || v > 100; });
-    readField(eps, 16, 51, [](Real v) { return v <= 0 || v > 100; });
+    writeLabels(fields);
+    readFields(fields);
 
     // Equal diameters make the logarithm 0: the capacitance divides by it.
     L = naturalLog(D / d) * 0.2f * mur * l;
     C = 55.3f / naturalLog(D / d) * eps * l;
 
-    writeValue(con, 8, 51, "########.## mm", D);
-    writeValue(con, 10, 51, "########.## mm", d);
-    writeValue(con, 12, 51, "########.## m", l);
-    writeValue(con, 14, 51, "########.## µr", mur);
-    writeValue(con, 16, 51, "########.## ε", eps);
-    writeAt(18, 12, "Induktivität:");
-    writeValue(con, 18, 51, "########.## µH", L);
-    writeAt(20, 12, "Kapazität:");
-    writeValue(con, 20, 51, "########.## pF", C);
+    writeResults<double>({{D, plain("########.## mm"), 8, 51, {}},
+                          {d, plain("########.## mm"), 10, 51, {}},
+                          {l, plain("########.## m"), 12, 51, {}},
+                          {mur, plain("########.## µr"), 14, 51, {}},
+                          {eps, plain("########.## ε"), 16, 51, {}},
+                          {L, plain("########.## µH"), 18, 51, "Induktivität:", 12, Order::LabelFirst},
+                          {C, plain("########.## pF"), 20, 51, "Kapazität:", 12, Order::LabelFirst}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide}, "jJnN")) returnToMainMenu();
   }
 }

@@ -1,8 +1,6 @@
 #include "filters_lines/wave_impedance.h"
 
-#include <string_view>
-
-#include "filters_lines/screen_writes.h"
+#include "filters_lines/count_checks.h"
 
 namespace kapi7 {
 
@@ -15,23 +13,15 @@ const Prompt kCalculate{23, 32, "Berechnung (j/n)"};
 }  // namespace
 
 void WaveImpedance::waveImpedanceMenu() {
-  con.clearScreen();
-  titleBand(con, 2, 22, "  W E L L E N W I D E R S T A N D  ");
-  const std::string_view blank = "                                                  ";
-  reverseBand(con, 8, 15,
-              {blank, blank,
-               "  < 1 >  Wellenwiderstand von Leitungen           ",
-               blank, blank,
-               "  < 2 >  Wellenwiderstand von Koaxialkabeln       ",
-               blank, blank,
-               "  < 3 >  Wellenwiderstand von Flachkabeln         ",
-               blank, blank});
-  reverseBand(con, 23, 30, {" Auswahl: "});
-  switch (subMenuChoice(con, "123")) {
-    case '1': lineImpedanceInfo();
-    case '2': coaxImpedanceInfo();
-    default: flatCableImpedanceInfo();
-  }
+  runSubMenu(con, {.title = [this] { titleBand(con, 2, 22, "  W E L L E N W I D E R S T A N D  "); },
+                   .bars = menuTexts(15, 8, 18, 50,
+                                     {{10, "  < 1 >  Wellenwiderstand von Leitungen"},
+                                      {13, "  < 2 >  Wellenwiderstand von Koaxialkabeln"},
+                                      {16, "  < 3 >  Wellenwiderstand von Flachkabeln"}}),
+                   .choice = Prompt{23, 30, " Auswahl: ", ReverseText},
+                   .entries = {{'1', [this] { lineImpedanceInfo(); }},
+                               {'2', [this] { coaxImpedanceInfo(); }},
+                               {'3', [this] { flatCableImpedanceInfo(); }}}});
 }
 
 void WaveImpedance::lineImpedanceInfo() {
@@ -84,17 +74,16 @@ void WaveImpedance::flatCableImpedanceInfo() {
 }
 
 void WaveImpedance::lineImpedanceScreen() {
+  const Fields<double> fields{{Lm, 10, 18, "Induktivität pro m µH:", 42, atMost(pow10(8))},
+                              {Cm, 13, 18, "Kapazität pro m    pF:", 42, atMost(pow10(9))},
+                              {Z, 16, 18, "Wellenwiderstand    Ω:", 42, atMost(pow10(10))}};
   for (;;) {
     screenHeader(con, 2, 20, "  Wellenwiderstand von Leitungen  ");
     writeHighlighted(con, 6, 28, "nur zwei Eingaben");
-    writeAt(10, 18, "Induktivität pro m µH:");
-    writeAt(13, 18, "Kapazität pro m    pF:");
-    writeAt(16, 18, "Wellenwiderstand    Ω:");
-    readField(Lm, 10, 42, [](Real v) { return v > pow10(8); });
-    readField(Cm, 13, 42, [](Real v) { return v > pow10(9); });
-    readField(Z, 16, 42, [](Real v) { return v > pow10(10); });
+    writeLabels(fields);
+    readFields(fields);
 
-    if (auto failed = twoOfThreeCheck(given(Lm), given(Cm), given(Z))) {
+    if (auto failed = inputCountCheck({{Lm}, {Cm}, {Z}}, twoOfThree())) {
       inputError(*failed);
       continue;
     }
@@ -104,52 +93,52 @@ void WaveImpedance::lineImpedanceScreen() {
     if (Cm > 0 && Z > 0) Lm = power(Z, 2) / pow10(6) * Cm;
     if (Z > 0 && Lm > 0) Cm = pow10(6) / power(Z, 2) * Lm;
 
-    writeValue(con, 10, 42, "########.## µH", Lm);
-    writeValue(con, 13, 42, "########.## pF", Cm);
-    writeValue(con, 16, 42, "########.## Ω", Z);
+    writeResults<double>({{Lm, plain("########.## µH"), 10, 42, {}},
+                          {Cm, plain("########.## pF"), 13, 42, {}},
+                          {Z, plain("########.## Ω"), 16, 42, {}}});
     if (!yesNoPrompt(con, {23, 33, " weiter (j/n)", BrightText, Cursor::Hide})) returnToMainMenu();
   }
 }
 
 void WaveImpedance::coaxImpedanceScreen() {
+  const Fields<double> fields{
+      {D, 9, 12, "Innendurchmesser Aussenleiter mm:", 47, above(0).atMost(100)},
+      {d, 11, 12, "Durchmesser Innenleiter       mm:", 47, above(0).atMost(20), Entry::AtInput,
+       [this](Real v) { return v > D; }},
+      {eps, 13, 12, "Dielektrizitätskonstante       ε:", 47, above(0).atMost(20)}};
   for (;;) {
     screenHeader(con, 2, 19, "  Wellenwiderstand von Koaxialkabeln  ");
-    writeAt(9, 12, "Innendurchmesser Aussenleiter mm:");
-    writeAt(11, 12, "Durchmesser Innenleiter       mm:");
-    writeAt(13, 12, "Dielektrizitätskonstante       ε:");
-    readField(D, 9, 47, [](Real v) { return v <= 0 || v > 100; });
-    readField(d, 11, 47, [this](Real v) { return v <= 0 || v > D || v > 20; });
-    readField(eps, 13, 47, [](Real v) { return v <= 0 || v > 20; });
+    writeLabels(fields);
+    readFields(fields);
 
     Z = naturalLog(D / d) / (squareRoot(eps) * naturalLog(10)) * 138;
 
-    writeValue(con, 9, 47, "########.## mm", D);
-    writeValue(con, 11, 47, "########.## mm", d);
-    writeValue(con, 13, 47, "########.## ε", eps);
-    writeAt(15, 12, "Wellenwiderstand               Ω:");
-    writeValue(con, 15, 47, "########.## Ω", Z);
+    writeResults<double>({{D, plain("########.## mm"), 9, 47, {}},
+                          {d, plain("########.## mm"), 11, 47, {}},
+                          {eps, plain("########.## ε"), 13, 47, {}},
+                          {Z, plain("########.## Ω"), 15, 47, "Wellenwiderstand               Ω:", 12,
+                           Order::LabelFirst}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)", BrightText, Cursor::Hide}, "jJnN")) returnToMainMenu();
   }
 }
 
 void WaveImpedance::flatCableImpedanceScreen() {
+  // Wires that would overlap are not a cable: the spacing is asked again.
+  const Fields<double> fields{{d, 9, 15, "Leiterdurchmesser    in mm:", 44, above(0).atMost(50)},
+                              {a, 11, 15, "Leiterabstand        in mm:", 44, above(0).atMost(300), Entry::AtInput,
+                               [this](Real v) { return 2 * v < d; }},
+                              {eps, 13, 15, "Dielektrizitätskonstante ε:", 44, above(0).atMost(20)}};
   for (;;) {
     screenHeader(con, 2, 20, "  Wellenwiderstand von Flachkabeln  ");
-    writeAt(9, 15, "Leiterdurchmesser    in mm:");
-    writeAt(11, 15, "Leiterabstand        in mm:");
-    writeAt(13, 15, "Dielektrizitätskonstante ε:");
-    readField(d, 9, 44, [](Real v) { return v <= 0 || v > 50; });
-    // Wires that would overlap are not a cable: the spacing is asked again.
-    readField(a, 11, 44, [this](Real v) { return v <= 0 || v > 300 || 2 * v < d; });
-    readField(eps, 13, 44, [](Real v) { return v <= 0 || v > 20; });
+    writeLabels(fields);
+    readFields(fields);
 
     Z = naturalLog(2 * a / d) / (squareRoot(eps) * naturalLog(10)) * 276;
 
-    writeValue(con, 9, 44, "########.## mm", d);
-    writeValue(con, 11, 44, "########.## mm", a);
-    writeValue(con, 13, 44, "########.## ε", eps);
-    writeAt(15, 15, "Wellenwiderstand         Ω:");
-    writeValue(con, 15, 44, "########.## Ω", Z);
+    writeResults<double>({{d, plain("########.## mm"), 9, 44, {}},
+                          {a, plain("########.## mm"), 11, 44, {}},
+                          {eps, plain("########.## ε"), 13, 44, {}},
+                          {Z, plain("########.## Ω"), 15, 44, "Wellenwiderstand         Ω:", 15, Order::LabelFirst}});
     if (!yesNoPrompt(con, {23, 33, "weiter (j/n)"})) returnToMainMenu();
   }
 }

@@ -36,7 +36,7 @@ struct Field {
   Range keeps = Range::any();
   Entry entry = Entry::AtInput;
   // A bound that depends on a field read earlier ("not above the E typed first").
-  std::function<bool(Real)> alsoAskAgainWhile = {};
+  std::function<bool(Real)> alsoAskAgainWhile;
 };
 
 template <class T>

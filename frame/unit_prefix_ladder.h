@@ -89,6 +89,9 @@ struct Ladder {
   }
 };
 
+// A result line without bands: the value in one pattern.
+inline Ladder plain(std::string_view pattern) { return Ladder{{}, pattern}; }
+
 // Whether the band's scale stays in the variable (as the programs mostly have it) or
 // only the written value is scaled.
 enum class Scaling { StoredBack, ShownOnly };
