@@ -45,8 +45,8 @@ const CaseMenuTexts kCaseMenu{
      "         Wirkleitwert          ", "         Kap. Leitwert         ", "         Strom durch R         "}};
 
 // Every case screen has the sketch; the labels of cases 3 to 6 are two columns wider.
-constexpr CaseLayout kNarrowLabels{38, 59, true};
-constexpr CaseLayout kWideLabels{38, 61, true};
+constexpr int kNarrowLabel = 38, kNarrowInput = 59;
+constexpr int kWideLabel = 38, kWideInput = 61;
 
 }  // namespace
 
@@ -130,10 +130,10 @@ void ParallelRC::runCase(int k) {
 }
 
 void ParallelRC::case1() {
-  caseScreen(kNarrowLabels, {{R, "Wirkwiderstand   Ω :", 9},
-                             {C, "Kapazität       µF :", 9},
-                             {f, "Frequenz        Hz :", 9},
-                             {U, "Wechselspannung  V :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kNarrowLabel, "Wirkwiderstand   Ω :", kNarrowInput, upTo(9)},
+                              {C, 12, kNarrowLabel, "Kapazität       µF :", kNarrowInput, upTo(9)},
+                              {f, 14, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, upTo(9)},
+                              {U, 16, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, upTo(6)}});
   G = 1000 / R;
   BC = Real(0.001f) * 6.28f * f * C;
   Y = squareRoot(power(G, 2) + power(BC, 2));
@@ -144,10 +144,10 @@ void ParallelRC::case1() {
 }
 
 void ParallelRC::case2() {
-  caseScreen(kNarrowLabels, {{C, "Kapazität       µF :", 9},
-                             {f, "Frequenz        Hz :", 9},
-                             {U, "Wechselspannung  V :", 6},
-                             {G, "Wirkleitwert    mS :", 3}});
+  caseScreen(Sketch::Beside, {{C, 10, kNarrowLabel, "Kapazität       µF :", kNarrowInput, upTo(9)},
+                              {f, 12, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, upTo(9)},
+                              {U, 14, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, upTo(6)},
+                              {G, 16, kNarrowLabel, "Wirkleitwert    mS :", kNarrowInput, upTo(3)}});
   BC = Real(0.001f) * 6.28f * C * f;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   Z = 1000 / Y;
@@ -159,10 +159,10 @@ void ParallelRC::case2() {
 }
 
 void ParallelRC::case3() {
-  caseScreen(kWideLabels, {{R, "Wirkwiderstand     Ω :", 9},
-                           {f, "Frequenz          Hz :", 9},
-                           {BC, "Kap. Leitwert     mS :", 3},
-                           {IW, "Strom durch R     mA :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, upTo(9)},
+                              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, upTo(9)},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
+                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, upTo(6)}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
@@ -174,10 +174,10 @@ void ParallelRC::case3() {
 }
 
 void ParallelRC::case4() {
-  caseScreen(kWideLabels, {{R, "Wirkwiderstand     Ω :", 9},
-                           {C, "Kapazität         µF :", 9},
-                           {BC, "Kap. Leitwert     mS :", 3},
-                           {IC, "Strom druch C     mA :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, upTo(9)},
+                              {C, 12, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
+                              {IC, 16, kWideLabel, "Strom druch C     mA :", kWideInput, upTo(6)}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   cosPhi = G / Y;
@@ -189,20 +189,22 @@ void ParallelRC::case4() {
 }
 
 void ParallelRC::case5() {
-  checkedCaseScreen(kWideLabels,
-                    {{C, "Kapazität         µF :", 9},
-                     {f, "Frequenz          Hz :", 9},
-                     {I, "Wechselstrom      mA :", 6},
-                     {IC, "Strom durch C     mA :", 6}},
-                    Again::WholeScreen, [this] {
-                      // The branch current cannot reach the total current.
-                      if (IC >= I) return true;
-                      BC = Real(0.001f) * 6.28f * C * f;
-                      U = IC / BC;
-                      Y = I / U;
-                      // An IC a hair below I can round Y down to BC, which leaves no conductance.
-                      return Y <= BC;
-                    });
+  caseScreen(Sketch::Beside,
+             {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
+              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, upTo(9)},
+              {I, 14, kWideLabel, "Wechselstrom      mA :", kWideInput, upTo(6)},
+              {IC, 16, kWideLabel, "Strom durch C     mA :", kWideInput, upTo(6)}},
+             {relationCheck(
+                 [this] {
+                   // The branch current cannot reach the total current.
+                   if (IC >= I) return true;
+                   BC = Real(0.001f) * 6.28f * C * f;
+                   U = IC / BC;
+                   Y = I / U;
+                   // An IC a hair below I can round Y down to BC, which leaves no conductance.
+                   return Y <= BC;
+                 },
+                 OnBreak::RestartScreen)});
   G = squareRoot(power(Y, 2) - power(BC, 2));
   Z = 1000 / Y;
   cosPhi = G / Y;
@@ -211,10 +213,10 @@ void ParallelRC::case5() {
 }
 
 void ParallelRC::case6() {
-  caseScreen(kWideLabels, {{C, "Kapazität         µF :", 9},
-                           {G, "Wirkleitwert      mS :", 3},
-                           {BC, "Kap. Leitwert     mS :", 3},
-                           {IW, "Strom durch R     mA :", 6}});
+  caseScreen(Sketch::Beside, {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
+                              {G, 12, kWideLabel, "Wirkleitwert      mS :", kWideInput, upTo(3)},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
+                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, upTo(6)}});
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
   I = U * Y;
@@ -226,19 +228,18 @@ void ParallelRC::case6() {
 }
 
 void ParallelRC::resultScreen() {
-  using enum Side;
   resultLines({
-      {9, Left, R, ohmLadder(), "Wirkwiderstand  :"},
-      {11, Left, C, capacitanceLadder(), "Kapazität       :"},
-      {13, Left, f, frequencyLadder(), "Frequenz        :"},
-      {15, Left, G, conductanceLadder(), "Wirkleitwert    :"},
-      {17, Left, BC, conductanceLadder(), "Kap. Leitwert   :"},
-      {19, Left, Y, conductanceLadder(), "Scheinleitwert  :"},
-      {9, Right, Z, ohmLadder(), "Scheinwiderstand  :"},
-      {11, Right, U, voltageLadder(), "Wechselspannung   :"},
-      {13, Right, I, currentLadder(), "Wechselstrom      :"},
-      {15, Right, IW, currentLadder(), "Strom durch R     :"},
-      {17, Right, IC, currentLadder(), "Strom durch C     :"},
+      {R, ohmLadder(), 9, kLeftValue, "Wirkwiderstand  :", kLeftLabel},
+      {C, capacitanceLadder(), 11, kLeftValue, "Kapazität       :", kLeftLabel},
+      {f, frequencyLadder(), 13, kLeftValue, "Frequenz        :", kLeftLabel},
+      {G, conductanceLadder(), 15, kLeftValue, "Wirkleitwert    :", kLeftLabel},
+      {BC, conductanceLadder(), 17, kLeftValue, "Kap. Leitwert   :", kLeftLabel},
+      {Y, conductanceLadder(), 19, kLeftValue, "Scheinleitwert  :", kLeftLabel},
+      {Z, ohmLadder(), 9, kRightValue, "Scheinwiderstand  :", kRightLabel},
+      {U, voltageLadder(), 11, kRightValue, "Wechselspannung   :", kRightLabel},
+      {I, currentLadder(), 13, kRightValue, "Wechselstrom      :", kRightLabel},
+      {IW, currentLadder(), 15, kRightValue, "Strom durch R     :", kRightLabel},
+      {IC, currentLadder(), 17, kRightValue, "Strom durch C     :", kRightLabel},
   });
   goOnPrompt();
 }

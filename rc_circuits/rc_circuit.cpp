@@ -9,55 +9,44 @@ RcCircuit::RcCircuit(Program& program, SharedQuantities& q)
 
 void RcCircuit::caseMenu(const CaseMenuTexts& texts) {
   static const int entryRows[] = {9, 10, 11, 12, 14, 15, 16, 17, 19, 20, 21, 22};
+  std::vector<MenuText> bars{{7, texts.headingCol, std::string(texts.heading)}};
+  for (int i = 0; i < 12; ++i) {
+    bars.push_back({entryRows[i], 7, std::string(texts.left[i])});
+    bars.push_back({entryRows[i], 44, std::string(texts.right[i])});
+  }
+  std::vector<SubMenuEntry> entries;
+  for (int k = 1; k <= 6; ++k) {
+    entries.push_back({static_cast<char>('0' + k), [this, k] {
+                         runCase(k);
+                         resultScreen();
+                       }});
+  }
+  runSubMenu(con, {.title = [this] { header(); }, .bars = bars, .hideCursor = true, .entries = entries});
+}
+
+void RcCircuit::caseScreen(Sketch sketchShown, const Fields<float>& fields, const std::vector<Relation>& relations) {
   for (;;) {
     header();
-    setColors(ReverseText);
-    writeAt(7, texts.headingCol, texts.heading);
-    for (int i = 0; i < 12; ++i) {
-      writeAt(entryRows[i], 7, texts.left[i]);
-      writeAt(entryRows[i], 44, texts.right[i]);
-    }
-    setColors(NormalText);
-    con.hideCursor();
-    runCase(subMenuChoice(con, "123456") - '0');
-    resultScreen();
+    if (sketchShown == Sketch::Beside) sketch();
+    writeLabels(fields);
+    if (readFields(fields, relations) == FieldsRead::Complete) return;
   }
 }
 
-void RcCircuit::caseScreen(const CaseLayout& layout, const CaseField (&fields)[4]) {
-  header();
-  if (layout.sketch) sketch();
-  for (int i = 0; i < 4; ++i) writeAt(10 + 2 * i, layout.labelCol, fields[i].label);
-  for (int i = 0; i < 4; ++i) readCaseField(layout, fields, i);
+Relation RcCircuit::relationCheck(std::function<bool()> inputsWrong, OnBreak again) {
+  // The check's own Beep comes before the message, whose Beep follows its key prompt.
+  return {.afterField = kAfterAllFields,
+          .broken = std::move(inputsWrong),
+          .then = again,
+          .fieldAgain = 3,
+          .message = InputErrorKind::WrongInputs,
+          .beepFirst = true};
 }
 
-void RcCircuit::readCaseField(const CaseLayout& layout, const CaseField (&fields)[4], int i) {
-  readField(fields[i].var, 10 + 2 * i, layout.fieldCol, upTo(fields[i].powerOfTen));
-}
-
-void RcCircuit::checkedCaseScreen(const CaseLayout& layout, const CaseField (&fields)[4], Again again,
-                                  const std::function<bool()>& inputsWrong) {
-  caseScreen(layout, fields);
-  while (inputsWrong()) {
-    // The check's own Beep comes before the message, whose Beep follows its key prompt.
-    con.beep();
-    inputError(InputErrorKind::WrongInputs);
-    if (again == Again::WholeScreen) {
-      caseScreen(layout, fields);
-    } else {
-      readCaseField(layout, fields, 3);
-    }
-  }
-}
-
-void RcCircuit::resultLines(std::initializer_list<ResultLine> lines) {
+void RcCircuit::resultLines(std::initializer_list<ResultLine<float>> lines) {
   con.clearScreen();
   header();
-  for (const ResultLine& line : lines) {
-    const bool left = line.side == Side::Left;
-    writeResult(line.row, left ? 26 : 64, line.value, line.ladder);
-    writeAt(line.row, left ? 8 : 45, line.label);
-  }
+  writeResults(lines);
 }
 
 void RcCircuit::goOnPrompt() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "frame/topic.h"
 #include "rc_circuits/rc_quantities.h"
@@ -19,31 +20,9 @@ struct CaseMenuTexts {
   std::array<std::string_view, 12> left, right;
 };
 
-// Where a case screen writes its labels and reads its fields, and whether the
-// circuit's sketch stands beside them.
-struct CaseLayout {
-  int labelCol;
-  int fieldCol;
-  bool sketch;
-};
-
-// A field of a case screen: its quantity, its label and its bound 10^powerOfTen.
-struct CaseField {
-  frame::Single& var;
-  std::string_view label;
-  int powerOfTen;
-};
-
-// A line of the result screen: the value at column 26 and its label at 8 (Left),
-// or at 64 and 45 (Right).
-enum class Side { Left, Right };
-struct ResultLine {
-  int row;
-  Side side;
-  frame::Single& value;
-  const frame::Ladder& ladder;
-  std::string_view label;
-};
+// The result screen's two columns of lines: values at 26 and labels at 8 on the
+// left, values at 64 and labels at 45 on the right.
+inline constexpr int kLeftValue = 26, kLeftLabel = 8, kRightValue = 64, kRightLabel = 45;
 
 class RcCircuit : public frame::Topic {
  public:
@@ -59,25 +38,22 @@ class RcCircuit : public frame::Topic {
   // Each key opens its case screen, then the result screen, whose yes comes back here.
   [[noreturn]] void caseMenu(const CaseMenuTexts& texts);
 
-  // Header, the sketch where the layout has one and the four labels at rows 10, 12,
-  // 14 and 16; then the four fields in order.
-  void caseScreen(const CaseLayout& layout, const CaseField (&fields)[4]);
-  // A case screen with a relation check: inputsWrong runs the formulas up to the
+  // Header, the sketch where the screen has one and the labels; then the fields in
+  // order, with the case's relation check where it has one.
+  enum class Sketch { Beside, None };
+  void caseScreen(Sketch sketchShown, const frame::Fields<float>& fields,
+                  const std::vector<frame::Relation>& relations = {});
+  // A relation check after the four fields: inputsWrong runs the formulas up to the
   // check and tells whether it failed. Each failure beeps, shows WrongInputs and
   // reads again the whole screen or only its last field, until the check passes.
-  enum class Again { WholeScreen, LastField };
-  void checkedCaseScreen(const CaseLayout& layout, const CaseField (&fields)[4], Again again,
-                         const std::function<bool()>& inputsWrong);
+  static frame::Relation relationCheck(std::function<bool()> inputsWrong, frame::OnBreak again);
 
   // ClearScreen, the header, then each line's value through its ladder before its label.
-  void resultLines(std::initializer_list<ResultLine> lines);
+  void resultLines(std::initializer_list<frame::ResultLine<float>> lines);
   // Yes comes back to the case menu, no goes to the main menu.
   void goOnPrompt();
 
   frame::Single &R, &C, &f, &U, &Z, &I, &cosPhi;
-
- private:
-  void readCaseField(const CaseLayout& layout, const CaseField (&fields)[4], int i);
 };
 
 }  // namespace kapi5

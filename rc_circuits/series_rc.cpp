@@ -51,9 +51,9 @@ const CaseMenuTexts kCaseMenu{
      "         Wechselspannung      ", "         Spannung an R        ", "  < 6 >  Kapazität            ",
      "         Frequenz             ", "         Wechselspannung      ", "         Spannung an C        "}};
 
-// Beside the sketch; case 4 draws no sketch and stands further left.
-constexpr CaseLayout kBesideSketch{35, 57, true};
-constexpr CaseLayout kWithoutSketch{24, 45, false};
+// Labels and fields beside the sketch; case 4 draws no sketch and stands further left.
+constexpr int kBesideLabel = 35, kBesideInput = 57;
+constexpr int kAloneLabel = 24, kAloneInput = 45;
 
 }  // namespace
 
@@ -68,23 +68,12 @@ void SeriesRC::sketch() {
   // The loop of source, capacitor and resistor, and below it the triangle of the
   // resistances: R, the reactance XC at right angles, the impedance Z closing it.
   static const std::pair<int, std::string_view> rows[] = {
-      {6, " ┌──────(I)─────┐"},
-      {7, " │              │"},
-      {8, " o         UC ══╧══ C"},
-      {9, " │            ══╤══"},
-      {10, "(U) f          ┌┴┐"},
-      {11, " │             │R│ UW"},
-      {12, " o             └┬┘"},
-      {13, " │              │"},
-      {14, " └──────────────┘"},
-      {16, "───────R────────→"},
-      {17, "  \\  Φ          │"},
-      {18, "    \\           │"},
-      {19, "      \\         │ XC"},
-      {20, "     Z  \\       │"},
-      {21, "          \\     │"},
-      {22, "            \\ δ │"},
-      {23, "              \\ ↓"},
+      {6, " ┌──────(I)─────┐"},      {7, " │              │"},   {8, " o         UC ══╧══ C"},
+      {9, " │            ══╤══"},    {10, "(U) f          ┌┴┐"}, {11, " │             │R│ UW"},
+      {12, " o             └┬┘"},    {13, " │              │"},  {14, " └──────────────┘"},
+      {16, "───────R────────→"},     {17, "  \\  Φ          │"}, {18, "    \\           │"},
+      {19, "      \\         │ XC"}, {20, "     Z  \\       │"}, {21, "          \\     │"},
+      {22, "            \\ δ │"},    {23, "              \\ ↓"},
   };
   for (const auto& [row, text] : rows) writeAt(row, 5, text);
 }
@@ -92,11 +81,11 @@ void SeriesRC::sketch() {
 void SeriesRC::legendPage() {
   header();
   sketch();
-  static const std::string_view left[] = {"C = Kapazität F",    "R = Wirkwiderstand Ω",  "Z = Scheinwiderstand Ω",
-                                          "I = Wechselstrom A", "f = Frequenz",          "U = angel. Spannung V",
+  static const std::string_view left[] = {"C = Kapazität F",    "R = Wirkwiderstand Ω", "Z = Scheinwiderstand Ω",
+                                          "I = Wechselstrom A", "f = Frequenz",         "U = angel. Spannung V",
                                           "w = Kreisfrequenz"};
-  static const std::string_view right[] = {"XC = Kap. Widerstand", "UC = Spannung an C",     "UW = Spannung an R",
-                                           "Φ  = Phasenwinkel",    "δ  = Verlustwinkel",     "cosΦ = Leistungsfaktor",
+  static const std::string_view right[] = {"XC = Kap. Widerstand", "UC = Spannung an C", "UW = Spannung an R",
+                                           "Φ  = Phasenwinkel",    "δ  = Verlustwinkel", "cosΦ = Leistungsfaktor",
                                            "tanδ = Verlustfaktor"};
   for (int i = 0; i < 7; ++i) writeAt(7 + 2 * i, 30, left[i]);
   for (int i = 0; i < 7; ++i) writeAt(7 + 2 * i, 55, right[i]);
@@ -140,10 +129,10 @@ void SeriesRC::runCase(int k) {
 }
 
 void SeriesRC::case1() {
-  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
-                             {C, "Kapazität        nF :", 6},
-                             {f, "Frequenz        kHz :", 9},
-                             {U, "ang.Wechselsp.    V :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
+                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
+                              {f, 14, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(9)},
+                              {U, 16, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)}});
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = 1000 * U / Z;
@@ -153,10 +142,10 @@ void SeriesRC::case1() {
 }
 
 void SeriesRC::case2() {
-  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
-                             {f, "Frequenz        kHz :", 6},
-                             {XC, "Kap. Widerstand   Ω :", 9},
-                             {UW, "Spannung an R     V :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
+                              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(6)},
+                              {XC, 14, kBesideLabel, "Kap. Widerstand   Ω :", kBesideInput, upTo(9)},
+                              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, upTo(6)}});
   C = pow10(6) / (f * XC * 6.28f);
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
@@ -167,10 +156,10 @@ void SeriesRC::case2() {
 }
 
 void SeriesRC::case3() {
-  caseScreen(kBesideSketch, {{R, "Wirkwiderstand    Ω :", 9},
-                             {C, "Kapazität        nF :", 6},
-                             {XC, "Kap.Widerstand    Ω :", 9},
-                             {UC, "Spannung an C     V :", 6}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
+                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
+                              {XC, 14, kBesideLabel, "Kap.Widerstand    Ω :", kBesideInput, upTo(9)},
+                              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, upTo(6)}});
   f = pow10(6) / (XC * C * 6.28f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = UC * 1000 / XC;
@@ -180,17 +169,19 @@ void SeriesRC::case3() {
 }
 
 void SeriesRC::case4() {
-  checkedCaseScreen(kWithoutSketch,
-                    {{f, "FREQUENZ       kHz :", 9},
-                     {XC, "KAP.WIDERSTAND   Ω :", 9},
-                     {U, "ANG.WECHSELSP.   V :", 6},
-                     {I, "WECHSELSTROM    mA :", 6}},
-                    Again::WholeScreen, [this] {
-                      Z = U * 1000 / I;
-                      C = pow10(6) / (f * XC * 6.28f);
-                      // The current is too large for the reactance: no resistance would fit.
-                      return Z < XC;
-                    });
+  caseScreen(Sketch::None,
+             {{f, 10, kAloneLabel, "FREQUENZ       kHz :", kAloneInput, upTo(9)},
+              {XC, 12, kAloneLabel, "KAP.WIDERSTAND   Ω :", kAloneInput, upTo(9)},
+              {U, 14, kAloneLabel, "ANG.WECHSELSP.   V :", kAloneInput, upTo(6)},
+              {I, 16, kAloneLabel, "WECHSELSTROM    mA :", kAloneInput, upTo(6)}},
+             {relationCheck(
+                 [this] {
+                   Z = U * 1000 / I;
+                   C = pow10(6) / (f * XC * 6.28f);
+                   // The current is too large for the reactance: no resistance would fit.
+                   return Z < XC;
+                 },
+                 OnBreak::RestartScreen)});
   R = squareRoot(power(Z, 2) - power(XC, 2));
   UW = I * R / 1000;
   cosPhi = R / Z;
@@ -198,18 +189,20 @@ void SeriesRC::case4() {
 }
 
 void SeriesRC::case5() {
-  checkedCaseScreen(kBesideSketch,
-                    {{R, "Wirkwiderstand    Ω :", 9},
-                     {C, "Kapazität        nF :", 6},
-                     {U, "ang.Wechselsp.    V :", 6},
-                     {UW, "Spannung an R     V :", 6}},
-                    Again::LastField, [this] {
-                      if (UW >= U) return true;
-                      I = UW * 1000 / R;
-                      Z = U * 1000 / I;
-                      // A UW a hair below U can round Z down to R, which leaves no reactance.
-                      return Z <= R;
-                    });
+  caseScreen(Sketch::Beside,
+             {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
+              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
+              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)},
+              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, upTo(6)}},
+             {relationCheck(
+                 [this] {
+                   if (UW >= U) return true;
+                   I = UW * 1000 / R;
+                   Z = U * 1000 / I;
+                   // A UW a hair below U can round Z down to R, which leaves no reactance.
+                   return Z <= R;
+                 },
+                 OnBreak::ReadFieldAgain)});
   cosPhi = R / Z;
   XC = squareRoot(power(Z, 2) - power(R, 2));
   f = pow10(6) / (C * XC * 6.28f);
@@ -217,36 +210,37 @@ void SeriesRC::case5() {
 }
 
 void SeriesRC::case6() {
-  checkedCaseScreen(kBesideSketch,
-                    {{C, "Kapazität        nF :", 9},
-                     {f, "Frequenz        kHz :", 6},
-                     {U, "ang.Wechselsp.    V :", 6},
-                     {UC, "Spannung an C     V :", 6}},
-                    Again::LastField, [this] {
-                      if (UC >= U) return true;
-                      XC = pow10(6) / (f * C * 6.28f);
-                      I = UC * 1000 / XC;
-                      Z = U * 1000 / I;
-                      // A UC a hair below U can round Z below XC, which leaves no resistance.
-                      return Z < XC;
-                    });
+  caseScreen(Sketch::Beside,
+             {{C, 10, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(9)},
+              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(6)},
+              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)},
+              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, upTo(6)}},
+             {relationCheck(
+                 [this] {
+                   if (UC >= U) return true;
+                   XC = pow10(6) / (f * C * 6.28f);
+                   I = UC * 1000 / XC;
+                   Z = U * 1000 / I;
+                   // A UC a hair below U can round Z below XC, which leaves no resistance.
+                   return Z < XC;
+                 },
+                 OnBreak::ReadFieldAgain)});
   R = squareRoot(power(Z, 2) - power(XC, 2));
   UW = I * R / 1000;
   cosPhi = R / Z;
 }
 
 void SeriesRC::resultScreen() {
-  using enum Side;
   resultLines({
-      {9, Left, R, resistanceLadder(), "Wirkwiderstand   :"},
-      {13, Left, f, frequencyLadder(), "Frequenz         :"},
-      {11, Left, C, capacitanceLadder(), "Kapazität        :"},
-      {15, Left, XC, ohmLadder(), "Kap. Widerstand  :"},
-      {17, Left, U, voltageLadder(), "ang. Spannung    :"},
-      {9, Right, I, currentLadder(), "Wechselstrom     :"},
-      {11, Right, UW, voltageLadder(), "Spannung an R    :"},
-      {13, Right, UC, voltageLadder(), "Spannung an C    :"},
-      {15, Right, Z, ohmLadder(), "Scheinwiderstand :"},
+      {R, resistanceLadder(), 9, kLeftValue, "Wirkwiderstand   :", kLeftLabel},
+      {f, frequencyLadder(), 13, kLeftValue, "Frequenz         :", kLeftLabel},
+      {C, capacitanceLadder(), 11, kLeftValue, "Kapazität        :", kLeftLabel},
+      {XC, ohmLadder(), 15, kLeftValue, "Kap. Widerstand  :", kLeftLabel},
+      {U, voltageLadder(), 17, kLeftValue, "ang. Spannung    :", kLeftLabel},
+      {I, currentLadder(), 9, kRightValue, "Wechselstrom     :", kRightLabel},
+      {UW, voltageLadder(), 11, kRightValue, "Spannung an R    :", kRightLabel},
+      {UC, voltageLadder(), 13, kRightValue, "Spannung an C    :", kRightLabel},
+      {Z, ohmLadder(), 15, kRightValue, "Scheinwiderstand :", kRightLabel},
   });
   // The power factor has no ladder, and its label comes first.
   writeAt(17, 45, "Leistungsfaktor  :");
