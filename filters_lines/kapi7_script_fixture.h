@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "filters_lines/kapi7_program.h"
-#include "frame/test_support/scripted_run.h"
+#include "frame/test_support/screen_test_support.h"
 
 namespace kapi7::topic_tests {
 
@@ -41,7 +41,7 @@ class Kapi7Run {
   }
 
   frame::ScriptedRun run() {
-    outcome = frame::runScripted<Kapi7>(con);
+    outcome = session.run();
     return outcome;
   }
 
@@ -65,8 +65,9 @@ class Kapi7Run {
            text(24, 3, 8) == "Auswahl:";
   }
 
-  frame::ScriptedTerminal term;
-  frame::TextConsole con{term};
+  screentest::ProgramRun<Kapi7> session;
+  frame::ScriptedTerminal& term = session.term;
+  frame::TextConsole& con = session.con;
   frame::ScriptedRun outcome;  // of the last run
 };
 

@@ -16,7 +16,7 @@
 
 #include "frame/cp437.h"
 #include "frame/keys.h"
-#include "frame/test_support/scripted_run.h"
+#include "frame/test_support/screen_test_support.h"
 #include "frame/test_support/scripted_terminal.h"
 #include "frame/text_console.h"
 #include "frame/topic_screens.h"
@@ -103,8 +103,9 @@ inline std::vector<std::string> resultRows(const std::vector<std::pair<const cha
 }
 
 struct Session {
-  frame::ScriptedTerminal term;
-  frame::TextConsole con{term};
+  screentest::ProgramRun<Kapi5> session;
+  frame::ScriptedTerminal& term = session.term;
+  frame::TextConsole& con = session.con;
   frame::ScriptedRun result;
 
   Session() { term.keepSnapshots = true; }
@@ -131,7 +132,7 @@ struct Session {
     return *this;
   }
   Session& run() {
-    result = frame::runScripted<Kapi5>(con);
+    result = session.run();
     return *this;
   }
 

@@ -91,22 +91,7 @@ struct ProgramRun {
     term.console = &con;
     term.keepSnapshots = true;
   }
-  frame::ScriptedRun run() {
-    frame::ScriptedRun r;
-    try {
-      program.run();
-      r.outcome = frame::ScriptedRun::Outcome::Ended;
-    } catch (const frame::ScriptExhausted&) {
-      r.outcome = frame::ScriptedRun::Outcome::ScriptUsedUp;
-    } catch (const frame::ProgramEnd& e) {
-      r.outcome = frame::ScriptedRun::Outcome::Ended;
-      r.exitCode = e.exitCode;
-    } catch (const frame::ProgramChained& c) {
-      r.outcome = frame::ScriptedRun::Outcome::Chained;
-      r.chainedTo = c.target;
-    }
-    return r;
-  }
+  frame::ScriptedRun run() { return frame::runProgram(program); }
   const frame::ScreenModel& screen() const { return con.screen(); }
 };
 

@@ -14,11 +14,12 @@ struct ScriptedRun {
   std::string chainedTo;
 };
 
+// Runs a program object until it ends, starts another program or waits for a key
+// after the script is used up.
 template <class ProgramType>
-ScriptedRun runScripted(TextConsole& con) {
+ScriptedRun runProgram(ProgramType& program) {
   ScriptedRun r;
   try {
-    ProgramType program(con);
     program.run();
     r.outcome = ScriptedRun::Outcome::Ended;
   } catch (const ScriptExhausted&) {
@@ -31,6 +32,12 @@ ScriptedRun runScripted(TextConsole& con) {
     r.chainedTo = c.target;
   }
   return r;
+}
+
+template <class ProgramType>
+ScriptedRun runScripted(TextConsole& con) {
+  ProgramType program(con);
+  return runProgram(program);
 }
 
 }  // namespace frame
