@@ -2,6 +2,7 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
+#include "frame/sub_menu.h"
 
 namespace kapi2 {
 
@@ -48,9 +49,24 @@ void Kapi2::mainMenu() {
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
   menu.entries = {
+      {'1', [this] { alternatingCurrent_.acInfo(); }},
       startsProgram('2', "VIVUD.EXE"),
+      {'3', [this] { inductanceCapacitanceMenu(); }},
   };
   runMainMenu(con, trap, menu, [] {});
+}
+
+void Kapi2::inductanceCapacitanceMenu() {
+  con.hideKeyLine();
+  std::vector<MenuText> bars = menuTexts(20, 6, 11, 36,
+                                         {{7, "  < 1 >   I N D U K T I V I T Ä T   "},
+                                          {10, "  < 2 >     K A P A Z I T Ä T       "}});
+  for (MenuText& t : menuTexts(20, 18, 20, 36, {{19, "            A U S W A H L           "}})) bars.push_back(std::move(t));
+  runSubMenu(con, {.title = {},
+                   .bars = std::move(bars),
+                   .choice = std::nullopt,
+                   .entries = {{'1', [this] { inductance_.inductanceFormulaPage(); }},
+                               {'2', [this] { capacitance_.plateCapacitorInfo(); }}}});
 }
 
 }  // namespace kapi2
