@@ -46,6 +46,11 @@ void Kapi3::mainMenu() {
   menu.statusLineEnd = true;
   menu.escTarget = "FOLVAR.EXE";
   menu.install = MenuInstall::BeforeStatusLine;
+  menu.entries = {
+      {'1', [this] { quality_.qualityLegendPage(); }},
+      {'2', [this] { tuning_.tuningMenu(); }},
+      {'3', [this] { oscillator_.oscillatorInfo(); }},
+  };
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 

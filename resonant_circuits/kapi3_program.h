@@ -3,6 +3,12 @@
 // variable capacitor and its trimming capacitors, oscillator tuning range, image
 // frequency and reception points.
 #include "frame/program.h"
+#include "resonant_circuits/image_frequency.h"
+#include "resonant_circuits/oscillator_range.h"
+#include "resonant_circuits/quality_factor.h"
+#include "resonant_circuits/reception_points.h"
+#include "resonant_circuits/trimming_capacitors.h"
+#include "resonant_circuits/tuning.h"
 
 namespace kapi3 {
 
@@ -14,6 +20,14 @@ class Kapi3 : public frame::Program {
   void start() override;
   void mainMenu() override;
   const frame::InputErrorVariant& inputErrors() const override;
+
+ private:
+  QualityFactor quality_{*this};
+  TrimmingCapacitors trimming_{*this};
+  Tuning tuning_{*this, trimming_};
+  ImageFrequency image_{*this};
+  ReceptionPoints points_{*this};
+  OscillatorRange oscillator_{*this, image_, points_};
 };
 
 }  // namespace kapi3
