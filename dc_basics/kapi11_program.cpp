@@ -47,6 +47,12 @@ void Kapi11::mainMenu() {
   menu.statusRight = " = Programm beenden           Esc = zum Menü  ";
   menu.statusLineEnd = true;
   menu.escTarget = "KAPI_1.EXE";
+  menu.entries = {
+      {'1', [this] { series_.seriesResistorInfo(); }},
+      {'2', [this] { parallel_.parallelResistorInfo(); }},
+      {'3', [this] { dividers_.dividerInfo(); }},
+      {'4', [this] { lineResistance_.lineResistanceInfo(); }},
+  };
   menu.hideKeyLine = true;
   menu.reverseFromClear = true;
   menu.install = MenuInstall::BeforeHeader;
