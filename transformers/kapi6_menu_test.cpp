@@ -2,6 +2,7 @@
 
 #include "frame/test_support/screen_test_support.h"
 #include "transformers/kapi6_program.h"
+#include "transformers/kapi6_test_support.h"
 
 namespace kapi6 {
 namespace {
@@ -29,7 +30,6 @@ const MenuFacts<Kapi6>& menu() {
         .starts = {{esc(), "FOLVAR.EXE", "FOLVAR"}},
         .notFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
         .notReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
-        // Until the mains-transformer screens exist, the division path resumes at the menu.
         .division = HandlerMessage{22, 20, "Eingaben nicht zulässig  < nicht logisch >   "},
     };
   }();
@@ -56,7 +56,36 @@ TEST(Kapi6Menu, EveryDisplayMakesTheGeneralErrorHandlerTheInstalledOne) {
   expectMenuReinstallsTheGeneralErrorHandler(menu());
 }
 
-TEST(Kapi6Menu, EveryArithmeticErrorOfAFormulaTakesTheDivisionPath) { expectDivisionPath(menu()); }
+// Whatever screen a formula's error comes from (the menu here), its message stands
+// over it and a key leads to TwoPrimaryMainsScreen.
+TEST(Kapi6Menu, EveryArithmeticErrorOfAFormulaResumesAtTwoPrimaryMainsScreen) {
+  for (const FormulaError& e : formulaErrors()) {
+    SCOPED_TRACE(e.text);
+    ProgramRun<Kapi6> r;
+    r.term.keys(" ").fault(e.code).keys("k");
+    EXPECT_EQ(r.run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
+    ASSERT_EQ(r.term.snapshots.size(), 3u);
+    menuWithMessage(menu(), *menu().division, menu().division->text).expectOn(r.term.snapshots[1]);
+    EXPECT_EQ(r.term.beeps, 1);
+    testing::twoPrimaryMainsScreen().expectOn(r.screen());
+    testing::expectWaitingAt(r.screen(), 10, 50);
+  }
+}
+
+TEST(Kapi6Menu, OneOpensTheMainsTransformerAndTwoTheTransformerMenu) {
+  {
+    ProgramRun<Kapi6> r;
+    r.term.keys(" 1");
+    r.run();
+    EXPECT_EQ(r.screen().textAt(9, 45, 13), "P  = Leistung");
+  }
+  {
+    ProgramRun<Kapi6> r;
+    r.term.keys(" 2");
+    r.run();
+    EXPECT_EQ(r.screen().textAt(10, 20, 39), "   < 1 >  TRANSFORMATOR OHNE VERLUSTE  ");
+  }
+}
 
 }  // namespace
 }  // namespace kapi6

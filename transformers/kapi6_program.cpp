@@ -2,6 +2,7 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
+#include "frame/title_screen.h"
 
 namespace kapi6 {
 
@@ -15,7 +16,6 @@ const InputErrorVariant kInputErrors{};
 const GeneralErrorHandlerTable kHandlerTable{
     .diskNotReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
     .fileNotFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
-    // Resumes at the main menu until the mains-transformer screens exist.
     .divisionByZero = HandlerMessage{22, 20, "Eingaben nicht zulässig  < nicht logisch >   "},
 };
 
@@ -23,7 +23,16 @@ const GeneralErrorHandlerTable kHandlerTable{
 
 const InputErrorVariant& Kapi6::inputErrors() const { return kInputErrors; }
 
-void Kapi6::start() { startWithTitle("6.Teil", &kHandlerTable); }
+// A division by zero resumes at TwoPrimaryMainsScreen, whatever topic it came from.
+void Kapi6::installHandler() {
+  installGeneralErrorHandler(kHandlerTable, [this] { mains_.twoPrimaryMainsScreen(); });
+}
+
+void Kapi6::start() {
+  startUpSequence(con, [this] { installHandler(); });
+  titleScreen(con, "6.Teil");
+  mainMenu();
+}
 
 void Kapi6::mainMenu() {
   MainMenuDesign menu;
@@ -37,8 +46,12 @@ void Kapi6::mainMenu() {
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          Esc = Hauptmenü  ";
   menu.escTarget = "FOLVAR.EXE";
+  menu.entries = {
+      {'1', [this] { mains_.mainsLegendPage(); }},
+      {'2', [this] { transformers_.transformerMenu(); }},
+  };
   menu.install = MenuInstall::BeforeHeader;
-  runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
+  runMainMenu(con, trap, menu, [this] { installHandler(); });
 }
 
 }  // namespace kapi6

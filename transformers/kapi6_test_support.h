@@ -1,0 +1,109 @@
+#pragma once
+// KAPI_6 on a key script for the screen tests: the ways into each topic, whole
+// expected screens built from the title bands and sketches, and their checks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/cp437.h"
+#include "frame/test_support/screen_test_support.h"
+#include "frame/test_support/whole_screen.h"
+#include "transformers/kapi6_program.h"
+
+namespace kapi6::testing {
+
+using Run = screentest::ProgramRun<Kapi6>;
+
+// The title's key and the keys from the main menu on.
+inline constexpr std::string_view kToMainsMethodMenu = " 1xj";
+inline constexpr std::string_view kToTransformerMenu = " 2";
+inline constexpr std::string_view kToIdealCaseMenu = " 21xj";
+inline constexpr std::string_view kToLossyCaseMenu = " 22j";
+
+// A whole expected screen: a picture as it looks, with more texts put on it.
+class Picture {
+ public:
+  explicit Picture(std::string_view text = {}, std::string_view colors = {}) {
+    screentest::ScreenPicture p(text, colors);
+    for (int r = 1; r <= 25; ++r) {
+      text_[r - 1] = p.textRow(r);
+      colors_[r - 1] = p.colorRow(r);
+    }
+  }
+  Picture& put(int row, int col, std::string_view utf8, char color = 'N') {
+    const std::string cp = frame::toCp437(utf8);
+    text_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), cp);
+    colors_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), std::string(cp.size(), color));
+    return *this;
+  }
+  Picture& rows(int row, int col, const std::vector<std::string_view>& texts, char color = 'N') {
+    for (std::string_view t : texts) put(row++, col, t, color);
+    return *this;
+  }
+  void expectOn(const frame::ScreenModel& s, std::string_view where = {}) const {
+    std::string text, colors;
+    for (int r = 0; r < 25; ++r) {
+      text += frame::cp437ToUtf8(text_[r]) + "\n";
+      colors += colors_[r] + "\n";
+    }
+    screentest::expectScreen(s, text, colors, where);
+  }
+
+ private:
+  std::array<std::string, 25> text_;
+  std::array<std::string, 25> colors_;
+};
+
+inline Picture band(int col, std::string_view title) {
+  const std::string blanks(frame::toCp437(title).size(), ' ');
+  return Picture().put(2, col, blanks, 'R').put(3, col, title, 'R').put(4, col, blanks, 'R');
+}
+inline Picture mainsHeader() { return band(22, "  N E T Z - T R A N S F O R M A T O R  "); }
+inline Picture transformerHeader() { return band(26, "  T R A N S F O R M A T O R  "); }
+inline Picture idealHeader() { return band(25, "   TRANSFORMATOR OHNE VERLUSTE   "); }
+inline Picture lossyHeader() { return band(25, "  TRANSFORMATOR MIT VERLUSTE  "); }
+
+inline Picture& withTwoWindingSketch(Picture& p) {
+  return p.rows(8, 5,
+                {"primär           sekundär",
+                 "o────────┐ ███ ┌────────o",
+                 "         ) ███ (",
+                 "P1  U1   ) ███ (   P2  U2",
+                 "         ) ███ (",
+                 "         ) ███ (",
+                 "N1  I1   ) ███ (   N2  I2",
+                 "         ) ███ (",
+                 "o────────┘ ███ └────────o"});
+}
+
+// TwoPrimaryMainsScreen as it waits for its first field.
+inline Picture twoPrimaryMainsScreen() {
+  return mainsHeader()
+      .put(10, 25, "Spannung 1 prim.  Up1 V:")
+      .put(12, 25, "Spannung 2 prim.  Up2 V:")
+      .put(14, 25, "Spannung sek.     Us  V:")
+      .put(16, 25, "Strom sekundär    IS  A:")
+      .put(18, 25, "Eisenquerschnitt    cm²:");
+}
+
+// Where the program waits: a field at its input position.
+inline void expectWaitingAt(const frame::ScreenModel& s, int row, int col) {
+  EXPECT_EQ(s.row(), row);
+  EXPECT_EQ(s.writeColumn(), col);
+}
+
+// Each entry typed into one field and ended with Enter.
+inline void enter(Run& r, const std::vector<std::string>& entries) {
+  for (const std::string& e : entries) r.term.line(e);
+}
+
+// The screen at the wait before the last one.
+inline const frame::ScreenModel& beforeLastWait(const Run& r) {
+  EXPECT_GE(r.term.snapshots.size(), 2u);
+  return r.term.snapshots[r.term.snapshots.size() - 2];
+}
+
+}  // namespace kapi6::testing
