@@ -2,6 +2,7 @@
 
 #include "frame/test_support/screen_test_support.h"
 #include "sources_heating/kapi8_program.h"
+#include "sources_heating/kapi8_test_support.h"
 
 namespace kapi8 {
 namespace {
@@ -31,7 +32,6 @@ const MenuFacts<Kapi8>& menu() {
         .starts = {{esc(), "FOLVAR.EXE", "FOLVAR"}},
         .notFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
         .notReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
-        // Until the EMF result screen exists, the division path resumes at the menu.
         .division = HandlerMessage{22, 20, "Eingaben nicht zulässig  < nicht logisch >   "},
     };
   }();
@@ -54,7 +54,37 @@ TEST(Kapi8Menu, FailedStartShowsItsMessageAndAKeyRetriesUntilItSucceeds) { expec
 
 TEST(Kapi8Menu, UnreadyDriveHasItsOwnMessage) { expectUnreadyDrive(menu()); }
 
-TEST(Kapi8Menu, EveryArithmeticErrorOfAFormulaTakesTheDivisionPath) { expectDivisionPath(menu()); }
+// The division path resumes at the EMF results, whatever screen the error came from;
+// right after the start every quantity is 0, so only the labels show.
+TEST(Kapi8Menu, EveryArithmeticErrorOfAFormulaEndsOnTheEmfResults) {
+  for (const FormulaError& e : formulaErrors()) {
+    SCOPED_TRACE(e.text);
+    ProgramRun<Kapi8> r;
+    r.term.keys(menu().lead).fault(e.code).keys("k");
+    EXPECT_EQ(r.run().outcome, ScriptedRun::Outcome::ScriptUsedUp);
+    ASSERT_EQ(r.term.snapshots.size(), 3u);
+    menuWithMessage(menu(), *menu().division, menu().division->text).expectOn(r.term.snapshots[1]);
+    EXPECT_EQ(r.term.beeps, 1);
+    test::emfResults({}).expectOn(r.screen());
+  }
+}
+
+// Each topic key opens its topic's first screen.
+TEST(Kapi8Menu, TopicKeysOpenTheirTopics) {
+  const std::vector<std::pair<std::string, std::pair<int, std::string>>> opens{
+      {"1", {6, "Bei Leerlauf:"}},
+      {"2", {3, "  Spannungsabfall einer Leitung  "}},
+      {"3", {3, "  Schaltung von Spannungsquellen  "}},
+      {"4", {3, "  Elektrische Arbeit und Wärme  "}},
+      {"5", {3, "  Antennenverteiler  (unsymmetrisch und symmetrisch)  "}}};
+  for (const auto& [key, where] : opens) {
+    SCOPED_TRACE(key);
+    ProgramRun<Kapi8> r;
+    r.term.keys(menu().lead).keys(key);
+    EXPECT_EQ(r.run().outcome, ScriptedRun::Outcome::ScriptUsedUp);
+    EXPECT_NE(r.screen().rowText(where.first).find(where.second), std::string::npos) << r.screen().dump();
+  }
+}
 
 }  // namespace
 }  // namespace kapi8

@@ -2,6 +2,7 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
+#include "frame/title_screen.h"
 
 namespace kapi8 {
 
@@ -15,7 +16,6 @@ const InputErrorVariant kInputErrors{};
 const GeneralErrorHandlerTable kHandlerTable{
     .diskNotReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
     .fileNotFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
-    // Resumes at the main menu until the EMF result screen exists.
     .divisionByZero = HandlerMessage{22, 20, "Eingaben nicht zulässig  < nicht logisch >   "},
 };
 
@@ -23,7 +23,12 @@ const GeneralErrorHandlerTable kHandlerTable{
 
 const InputErrorVariant& Kapi8::inputErrors() const { return kInputErrors; }
 
-void Kapi8::start() { startWithTitle("8.Teil", &kHandlerTable); }
+void Kapi8::start() {
+  // A division by zero in any topic ends on the EMF results, with the values as they stand.
+  startUpSequence(con, [this] { installGeneralErrorHandler(kHandlerTable, [this] { emf_.emfResultScreen(); }); });
+  titleScreen(con, "8.Teil");
+  mainMenu();
+}
 
 void Kapi8::mainMenu() {
   MainMenuDesign menu;
@@ -40,6 +45,13 @@ void Kapi8::mainMenu() {
   menu.statusLeft = "  Auswahl:              Ctrl + ";
   menu.statusRight = " = Programm beenden          Esc = Hauptmenü  ";
   menu.escTarget = "FOLVAR.EXE";
+  menu.entries = {
+      {'1', [this] { emf_.emfLegendPage(); }},
+      {'2', [this] { lineDrop_.lineDropInfo(); }},
+      {'3', [this] { sources_.sourceCircuitMenu(); }},
+      {'4', [this] { heating_.heatingInfo(); }},
+      {'5', [this] { antenna_.antennaInfo(); }},
+  };
   runMainMenu(con, trap, menu, [] {});
 }
 
