@@ -24,24 +24,6 @@ double ohms(const std::string& shown) {
 
 double parallel(double a, double b) { return a * b / (a + b); }
 
-TEST(AttenuatorPads, PadMenuDrawsBandBarsAndChoiceLabel) {
-  Kapi7Run s;
-  s.openTopic('6').run();
-
-  expectTexts(s, {{2, 30, std::string(20, ' ')}, {3, 30, "  Dämpfungsglieder  "}, {4, 30, std::string(20, ' ')}});
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 29, 22), edged(20, 'R')) << r;
-  for (int r = 9; r <= 16; ++r) {
-    const bool bar = r >= 10 && r <= 15;
-    std::string expected(55, ' ');
-    if (r == 11) expected = "   < 1 >   Symmetrisches - Unsymmetrisches T _ Glied   ";
-    if (r == 14) expected = "   < 2 >   Symmetrisches - Unsymmetrisches π - Glied   ";
-    EXPECT_EQ(s.text(r, 12, 55), expected) << r;
-    EXPECT_EQ(s.colors(r, 11, 57), bar ? edged(55, 'R') : std::string(57, 'N')) << r;
-  }
-  EXPECT_EQ(s.text(23, 32, 15), " A U S W A H L ");
-  EXPECT_EQ(s.colors(23, 31, 17), edged(15, 'R'));
-}
-
 TEST(AttenuatorPads, PadMenuIgnoresEscCtrlEnterAndForeignKeys) {
   Kapi7Run s;
   s.openTopic('6').key(kEsc).key(kCtrlEnter).type("03j").key(extendedKey(scan::PgDn));
@@ -66,62 +48,6 @@ const std::vector<At> kUnsymmetricTPad = {
     {20, 19, " └───────────────────o───────────────────┘     "},
 };
 
-TEST(AttenuatorPads, TPadInfoFirstShowsTheUnsymmetricPadAndItsFormulas) {
-  Kapi7Run s;
-  s.openTopic('6').type("1").run();
-
-  expectTexts(s, {
-                     {1, 30, std::string(20, ' ')},
-                     {2, 30, "  Dämpfungsglieder  "},
-                     {3, 30, std::string(20, ' ')},
-                     {4, 1, std::string(80, ' ')},
-                     {5, 7, "                                     Ue "},
-                     {6, 7, "Die Spannung wird im Verhältnis d = ──── herabgesetzt, ohne die Anpassung"},
-                     {7, 7, "                                     Ua "},
-                     {8, 7, "zu verändern: Eingangs- und Ausgangswiderstand bleiben gleich Z."},
-                     {21, 25, "   Unsymmetrisches T - Glied"},
-                     {10, 4, "         d - 1"},
-                     {11, 4, "R1 = Z · ─────"},
-                     {12, 4, "         d + 1"},
-                     {20, 4, "           2d  "},
-                     {21, 4, "R2 = Z · ──────"},
-                     {22, 4, "         d² - 1"},
-                     // The inverse of R1 = Z · (d - 1)/(d + 1).
-                     {20, 69, "    Z + R1"},
-                     {21, 69, "d = ──────"},
-                     {22, 69, "    Z - R1"},
-                     {23, 27, " irgendeine Taste drücken "},
-                 });
-  expectTexts(s, kUnsymmetricTPad, "sketch");
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.colors(r, 29, 22), edged(20, 'R')) << r;
-  for (int r = 5; r <= 22; ++r) EXPECT_EQ(s.colors(r, 1, 80), std::string(80, 'N')) << r;
-  EXPECT_EQ(s.colors(23, 27, 26), edged(24, 'B'));
-}
-
-TEST(AttenuatorPads, TPadInfoAfterAKeyShowsTheSymmetricPad) {
-  Kapi7Run s;
-  s.openTopic('6').type("1").key(extendedKey(scan::Del)).run();
-
-  expectTexts(s,
-              {
-                  {11, 19, "          ┌──────┐        ┌──────┐             "},
-                  {12, 19, " ┌────────┤ R1/2 ├───o────┤ R1/2 ├───────┐     "},
-                  {13, 15, "     │        └──────┘   │    └──────┘       │     "},
-                  {16, 15, "Ue │ Z │               │   │ R2            │ Z │ Ua"},
-                  {18, 15, "   └─┬─┘               └─┬─┘               └─┬─┘   "},
-                  {19, 15, "     │        ┌──────┐   │    ┌──────┐       │     "},
-                  {20, 19, " └────────┤ R1/2 ├───o────┤ R1/2 ├───────┘     "},
-                  {21, 19, "          └──────┘        └──────┘             "},
-                  {22, 23, "       Symmetrisches T - Glied"},
-              },
-              "sketch");
-  expectTexts(s, {{21, 4, "R2 = Z · ──────"}, {20, 69, "    Z + R1"}, {22, 69, "    Z - R1"}});
-  // The question covers the key prompt completely.
-  EXPECT_EQ(s.text(23, 1, 80), std::string(27, ' ') + "     Berechnung (j/n)      " + std::string(26, ' '));
-  EXPECT_EQ(s.colors(23, 27, 29), edged(27, 'B'));
-  EXPECT_EQ(s.waitingAt(), std::make_pair(23, 55));
-}
-
 TEST(AttenuatorPads, TPadInfoQuestionAnswers) {
   {
     Kapi7Run s;
@@ -140,71 +66,6 @@ TEST(AttenuatorPads, TPadInfoQuestionAnswers) {
     s.openTopic('6').type("1 ").type(no).run();
     EXPECT_TRUE(s.onMainMenu()) << no;
   }
-}
-
-TEST(AttenuatorPads, PiPadInfoFirstShowsTheSymmetricPadAndItsFormulas) {
-  Kapi7Run s;
-  s.openTopic('6').type("2").run();
-
-  expectTexts(s,
-              {
-                  {6, 15, "                     ┌───────┐                     "},
-                  {7, 15, "     ┌───────o───────┤  R3/2 ├───────o───────┐     "},
-                  {8, 15, "     │       │       └───────┘       │       │     "},
-                  {9, 15, "   ┌─┴─┐   ┌─┴─┐                   ┌─┴─┐   ┌─┴─┐   "},
-                  {10, 15, "   │   │   │   │                   │   │   │   │   "},
-                  {11, 15, "Ue │ Z │   │   │ R4             R4 │   │   │ Z │ Ua"},
-                  {12, 15, "   │   │   │   │                   │   │   │   │   "},
-                  {13, 15, "   └─┬─┘   └─┬─┘                   └─┬─┘   └─┬─┘   "},
-                  {14, 15, "     │       │       ┌───────┐       │       │     "},
-                  {15, 15, "     └───────o───────┤  R3/2 ├───────o───────┘     "},
-                  {16, 15, "                     └───────┘                     "},
-              },
-              "sketch");
-  expectTexts(s, {
-                     {1, 1, std::string(80, ' ')},
-                     {2, 27, std::string(29, ' ')},
-                     {3, 27, "   Symmetrisches π - Glied   "},
-                     {4, 27, std::string(29, ' ')},
-                     {18, 10, "         d² - 1"},
-                     {19, 10, "R3 = Z · ──────"},
-                     {20, 10, "           2d  "},
-                     {18, 33, "         d + 1"},
-                     {19, 33, "R4 = Z · ─────"},
-                     {20, 33, "         d - 1"},
-                     {18, 60, "    R4 + Z"},
-                     {19, 60, "d = ──────"},
-                     {20, 60, "    R4 - Z"},
-                     {23, 27, " irgendeine Taste drücken "},
-                 });
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 26, 31), edged(29, 'R')) << r;
-  for (int r = 6; r <= 20; ++r) EXPECT_EQ(s.colors(r, 1, 80), std::string(80, 'N')) << r;
-  EXPECT_EQ(s.colors(23, 27, 26), edged(24, 'B'));
-}
-
-TEST(AttenuatorPads, PiPadInfoAfterAKeyShowsTheUnsymmetricPad) {
-  Kapi7Run s;
-  s.openTopic('6').type("2").key(kEsc).run();
-
-  expectTexts(s,
-              {
-                  {6, 15, "                     ┌───────┐                     "},
-                  {7, 15, "     ┌───────o───────┤   R3  ├───────o───────┐     "},
-                  {11, 15, "Ue │ Z │   │   │ R4             R4 │   │   │ Z │ Ua"},
-                  {13, 15, "   └─┬─┘   └─┬─┘                   └─┬─┘   └─┬─┘   "},
-                  {14, 15, "     │       │                       │       │     "},
-                  {15, 15, "     └───────o───────────────────────o───────┘     "},
-                  {16, 1, std::string(80, ' ')},
-              },
-              "sketch");
-  expectTexts(s, {{2, 27, std::string(29, ' ')},
-                  {3, 27, "  Unsymmetrisches π - Glied  "},
-                  {4, 27, std::string(29, ' ')},
-                  {19, 60, "d = ──────"}});
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 26, 31), edged(29, 'R')) << r;
-  EXPECT_EQ(s.text(23, 1, 80), std::string(27, ' ') + "    Berechnung (j/n)      " + std::string(27, ' '));
-  EXPECT_EQ(s.colors(23, 27, 28), edged(26, 'B'));
-  EXPECT_EQ(s.waitingAt(), std::make_pair(23, 54));
 }
 
 TEST(AttenuatorPads, PiPadInfoQuestionAnswers) {

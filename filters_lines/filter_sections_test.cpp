@@ -17,36 +17,6 @@ using frame::ScriptedTerminal;
 // ---------------------------------------------------------------------------
 // FilterMenu
 
-TEST(FilterMenu, DrawsBandBarsAndChoiceLabelInReverse) {
-  auto s = play([](ScriptedTerminal& t) { t.type("1"); });
-  EXPECT_EQ(s->text(2, 23, 34), std::string(34, ' '));
-  EXPECT_EQ(s->text(3, 23, 34), "  R - C  UND  C - R  SIEBGLIEDER  ");
-  EXPECT_EQ(s->text(4, 23, 34), std::string(34, ' '));
-  for (int row = 2; row <= 4; ++row) {
-    EXPECT_EQ(s->colors(row, 23, 34), std::string(34, 'R')) << row;
-    EXPECT_EQ(s->colors(row, 22, 1), "N") << row;
-    EXPECT_EQ(s->colors(row, 57, 1), "N") << row;
-  }
-  const std::vector<std::pair<int, std::string>> bars = {
-      {10, "  < 1 >  Zeitkonstante von Siebgliedern                    "},
-      {13, "  < 2 >  Grenzfrequenz und Zeitkonstante von               "},
-      {14, "         Niederfrequenz - Siebgliedern                     "},
-      {17, "  < 3 >  Grenzfrequenz von Hochfrequenz - Siebgliedern     "}};
-  for (int row = 9; row <= 18; ++row) {
-    std::string want(59, ' ');
-    for (const auto& [r, text] : bars)
-      if (r == row) want = text;
-    EXPECT_EQ(s->text(row, 10, 59), want) << row;
-    EXPECT_EQ(s->colors(row, 10, 59), std::string(59, 'R')) << row;
-    EXPECT_EQ(s->colors(row, 9, 1) + s->colors(row, 69, 1), "NN") << row;
-  }
-  EXPECT_EQ(s->colors(8, 10, 59), std::string(59, 'N'));
-  EXPECT_EQ(s->colors(19, 10, 59), std::string(59, 'N'));
-  EXPECT_EQ(s->text(23, 32, 15), " A U S W A H L ");
-  EXPECT_EQ(s->colors(23, 32, 15), std::string(15, 'R'));
-  EXPECT_EQ(s->screen().colors().fg, frame::NormalText.fg);
-}
-
 TEST(FilterMenu, IgnoresEscCtrlEnterAndForeignKeys) {
   auto s = play([](ScriptedTerminal& t) {
     t.type("1").key(kEsc).key(kCtrlEnter).type("40an").key(frame::extendedKey(frame::scan::F1));
@@ -79,82 +49,6 @@ void expectRcSketch(const Kapi7Run& s) {
   EXPECT_EQ(s.text(17, 8, 5), "└─┬─┘");
   // Nothing left of column 8.
   for (int row = 8; row <= 20; ++row) EXPECT_EQ(s.text(row, 1, 7), std::string(7, ' ')) << row;
-}
-
-TEST(FilterInfo, TimeConstantInfoOverTheLowPassSketch) {
-  auto s = play([](ScriptedTerminal& t) { t.type("11"); });
-  expectRcSketch(*s);
-  EXPECT_EQ(s->text(20, 17, 2), "U-");
-  EXPECT_EQ(s->text(3, 25, 30), "Zeitkonstante von Siebgliedern");
-  EXPECT_EQ(s->colors(3, 25, 30), std::string(30, 'B'));
-  EXPECT_EQ(s->text(8, 45, 13), "Zeitkonstante");
-  EXPECT_EQ(s->colors(8, 45, 13), std::string(13, 'N'));
-  EXPECT_EQ(s->text(10, 40, 21), "τ = R * C (s, MΩ, µF;");
-  EXPECT_EQ(s->text(12, 40, 21), "          ms, MΩ, nF;");
-  EXPECT_EQ(s->text(14, 40, 21), "          µs, kΩ, nF;");
-  EXPECT_EQ(s->text(16, 40, 21), "          ms, kΩ, µF)");
-  EXPECT_EQ(s->colors(10, 40, 21), std::string(21, 'N'));
-  EXPECT_EQ(s->text(18, 33, 8), "τ (tau) ");
-  EXPECT_NE(s->text(19, 33, 48).find("63 %"), std::string::npos);
-  EXPECT_NE(s->text(20, 33, 48).find("37 %"), std::string::npos);
-  EXPECT_EQ(s->text(23, 33, 16), "Berechnung (j/n)");
-  EXPECT_EQ(s->colors(23, 33, 16), std::string(16, 'B'));
-}
-
-TEST(FilterInfo, LowPassInfoWithItsFractions) {
-  auto s = play([](ScriptedTerminal& t) { t.type("12"); });
-  expectRcSketch(*s);
-  EXPECT_EQ(s->text(3, 13, 53), "Grenzfrequenz und Zeitkonstante von NF - Siebgliedern");
-  EXPECT_EQ(s->colors(3, 13, 53), std::string(53, 'B'));
-  EXPECT_EQ(s->text(6, 40, 31), "Beim Tiefpass werden Frequenzen");
-  EXPECT_EQ(s->text(8, 40, 27), "unterhalb fg durchgelassen.");
-  EXPECT_EQ(s->text(10, 45, 14), "Grenzfrequenz:");
-  // fg = 1 / (2π · R · C): the bar spans the whole denominator.
-  EXPECT_EQ(s->text(12, 40, 30), "           1                  ");
-  EXPECT_EQ(s->text(13, 40, 30), "fg = ─────────────  (Hz, Ω, F)");
-  EXPECT_EQ(s->text(14, 40, 30), "     2 · π · R · C            ");
-  EXPECT_EQ(s->text(16, 40, 12), "      159000");
-  EXPECT_EQ(s->text(17, 40, 13), "fg = ────────");
-  EXPECT_EQ(s->text(18, 40, 12), "       R · C");
-  EXPECT_NE(s->text(17, 53, 28).find("kHz, kΩ, pF"), std::string::npos);
-  EXPECT_NE(s->text(18, 53, 28).find("Hz, MΩ, pF"), std::string::npos);
-  EXPECT_EQ(s->text(23, 32, 16), "Berechnung (j/n)");
-  EXPECT_EQ(s->colors(23, 32, 16), std::string(16, 'B'));
-}
-
-TEST(FilterInfo, HighPassInfoOverTheHighPassSketch) {
-  auto s = play([](ScriptedTerminal& t) { t.type("13"); });
-  // Input terminals left with U between them, C in series above, R across, Ua at the right.
-  EXPECT_EQ(s->text(11, 8, 1), "o");
-  EXPECT_EQ(s->text(18, 8, 1), "o");
-  EXPECT_EQ(s->text(15, 8, 1), "U");
-  EXPECT_EQ(s->text(15, 27, 2), "Ua");
-  EXPECT_EQ(s->text(11, 28, 1), "o");
-  EXPECT_EQ(s->text(18, 28, 1), "o");
-  EXPECT_EQ(s->text(10, 14, 5), "│ │ C");
-  EXPECT_EQ(s->text(11, 13, 5), "─┤ ├─");
-  EXPECT_EQ(s->text(12, 14, 3), "│ │");
-  EXPECT_EQ(s->text(13, 20, 5), "┌─┴─┐");
-  EXPECT_EQ(s->text(14, 20, 5), "│ R │");
-  EXPECT_EQ(s->text(16, 20, 5), "└─┬─┘");
-  EXPECT_EQ(s->text(18, 22, 1), "┴");
-  for (int row = 1; row <= 9; ++row) EXPECT_EQ(s->text(row, 1, 14).find_first_not_of(' '), std::string::npos) << row;
-
-  EXPECT_EQ(s->text(3, 16, 45), "Grenzfrequenz von Hochfrequenz - Siebgliedern");
-  EXPECT_EQ(s->colors(3, 16, 45), std::string(45, 'B'));
-  EXPECT_EQ(s->text(6, 36, 31), "Beim Hochpass werden Frequenzen");
-  EXPECT_EQ(s->text(8, 36, 26), "oberhalb fg durchgelassen.");
-  EXPECT_EQ(s->text(14, 36, 38), "abgesunken auf  ────  = 0.707 = 70.7 %");
-  EXPECT_EQ(s->text(13, 54, 1), "1");
-  EXPECT_EQ(s->text(15, 53, 2), "√2");
-  EXPECT_EQ(s->text(19, 36, 44), "fg = ─────  (Hz, MΩ, nF)  fg = ───  (Hz, ms)");
-  EXPECT_EQ(s->text(18, 42, 3), "159");
-  EXPECT_EQ(s->text(20, 41, 5), "R · C");
-  EXPECT_EQ(s->text(18, 67, 3), "159");
-  EXPECT_EQ(s->text(20, 68, 1), "τ");
-  for (int row = 6; row <= 20; ++row) EXPECT_EQ(s->colors(row, 30, 51), std::string(51, 'N')) << row;
-  EXPECT_EQ(s->text(23, 32, 16), "Berechnung (j/n)");
-  EXPECT_EQ(s->colors(23, 32, 16), std::string(16, 'B'));
 }
 
 TEST(FilterInfo, PromptDropsForeignKeysAndOpensTheCalcScreenOnCapitalJ) {

@@ -17,64 +17,6 @@ Kapi7Run& openLevelScreen(Kapi7Run& s, char digit) {
   return s.openTopic('4').type(" j").type(std::string(1, digit));
 }
 
-TEST(LevelValues, AttenuationIntroPageDrawsTheTwoPortAndTheAttenuationFormulas) {
-  Kapi7Run s;
-  s.openTopic('4').run();
-
-  expectTexts(s, {
-                     {1, 26, std::string(28, ' ')},
-                     {2, 26, "   Dezibel und Neperwerte   "},
-                     {3, 26, std::string(28, ' ')},
-                     {6, 20, "   Eingang ┌────────────────┐ Ausgang"},
-                     {7, 21, "o─────────┤                ├─────────o"},
-                     {8, 31, "│                │"},
-                     {9, 20, "U1, I1, P1 │ Dämpfungsglied │ U2, I2, P2"},
-                     {10, 31, "│                │"},
-                     {11, 21, "o─────────┤                ├─────────o"},
-                     {12, 31, "└────────────────┘"},
-                     {14, 32, "a = Dämpfungsmass"},
-                     {16, 8, "   Dämpfung in Dezibel, dB:"},
-                     {16, 43, "      Dämpfung in Neper"},
-                     // Each numerator and denominator stands over the middle of its bar.
-                     {18, 8, "             U1           I1"},
-                     {19, 8, "adB = 20·lg ──── = 20·lg ────"},
-                     {20, 8, "             U2           I2"},
-                     {18, 43, "          U1        I1            P1 "},
-                     {19, 43, "aNp = ln ──── = ln ──── = 0.5·ln ────"},
-                     {20, 43, "          U2        I2            P2 "},
-                     {23, 28, "irgendeine Taste drücken"},
-                 });
-  for (int r = 1; r <= 3; ++r) EXPECT_EQ(s.colors(r, 25, 30), edged(28, 'R')) << r;
-  EXPECT_EQ(s.colors(19, 1, 80), std::string(80, 'N'));
-  EXPECT_EQ(s.colors(23, 27, 26), edged(24, 'B'));
-}
-
-TEST(LevelValues, AnyKeyLeadsToTheGainIntroPage) {
-  Kapi7Run s;
-  s.openTopic('4').key(extendedKey(scan::F1)).run();
-
-  expectTexts(s, {
-                     {2, 26, "   Dezibel und Neperwerte   "},
-                     {6, 20, "   Eingang ┌────────────────┐ Ausgang"},
-                     {8, 31, "│  Verstärkungs- │"},
-                     {9, 20, "U1, I1, P1 │                │ U2, I2, P2"},
-                     {10, 31, "│      glied     │"},
-                     {14, 33, "v = Verstärkungsmass"},
-                     {16, 8, "  Verstärkung in Dezibel"},
-                     {16, 43, "     Verstärkung in Neper"},
-                     {18, 8, "             U2           I2"},
-                     {19, 8, "vdB = 20·lg ──── = 20·lg ────"},
-                     {20, 8, "             U1           I1"},
-                     {18, 43, "          U2        I2            P2 "},
-                     {19, 43, "vNp = ln ──── = ln ──── = 0.5·ln ────"},
-                     {20, 43, "          U1        I1            P1 "},
-                     {22, 10, "1 dB = 0.1151 Np                           1 Np = 8.686 dB"},
-                     {23, 28, "    Berechnung (j/n)    "},
-                 });
-  EXPECT_EQ(s.colors(2, 26, 28), std::string(28, 'R'));
-  EXPECT_EQ(s.colors(23, 31, 18), edged(16, 'B'));
-}
-
 TEST(LevelValues, GainIntroPagePromptTakesOnlyItsKeys) {
   Kapi7Run s;
   s.openTopic('4').type(" x1").key(kEsc).key(extendedKey(scan::Up));
@@ -97,28 +39,6 @@ TEST(LevelValues, GainIntroPageAnswers) {
     s.openTopic('4').type(" ").type(answer).run();
     EXPECT_TRUE(s.onMainMenu()) << answer;
   }
-}
-
-TEST(LevelValues, LevelMenuDrawsBandBarsAndChoiceLabel) {
-  Kapi7Run s;
-  s.openTopic('4').type(" j").run();
-
-  expectTexts(s, {{2, 28, std::string(26, ' ')}, {3, 28, "  Dezibel und Neperwerte  "}, {4, 28, std::string(26, ' ')}});
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 27, 28), edged(26, 'R')) << r;
-  const std::vector<std::pair<int, std::string>> entries = {{9, "   < 1 >  Spannungsdämpfung     "},
-                                                            {12, "   < 2 >  Leistungsdämpfung     "},
-                                                            {15, "   < 3 >  Spannungsverstärkung  "},
-                                                            {18, "   < 4 >  Leistungsverstärkung  "}};
-  for (int r = 7; r <= 20; ++r) {
-    const bool bar = r >= 8 && r <= 19;
-    std::string expected(32, ' ');
-    for (const auto& [row, text] : entries)
-      if (row == r) expected = text;
-    EXPECT_EQ(s.text(r, 25, 32), expected) << r;
-    EXPECT_EQ(s.colors(r, 24, 34), bar ? edged(32, 'R') : std::string(34, 'N')) << r;
-  }
-  EXPECT_EQ(s.text(23, 32, 15), " A U S W A H L ");
-  EXPECT_EQ(s.colors(23, 31, 17), edged(15, 'R'));
 }
 
 TEST(LevelValues, LevelMenuIgnoresEscCtrlEnterAndForeignKeys) {

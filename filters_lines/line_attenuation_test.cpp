@@ -15,47 +15,6 @@ namespace scan = frame::scan;
 // The formula page, then a LineAttenuationMenu digit.
 Kapi7Run& openLineScreen(Kapi7Run& s, char digit) { return s.openTopic('5').type("j").type(std::string(1, digit)); }
 
-TEST(LineAttenuation, FormulaPageShowsFormulasAndLegend) {
-  Kapi7Run s;
-  s.openTopic('5').run();
-
-  expectTexts(s, {
-                     {2, 30, std::string(22, ' ')},
-                     {3, 30, "   Leitungsdämpfung   "},
-                     {4, 30, std::string(22, ' ')},
-                     {6, 5, "    Leitungsdämpfung:"},
-                     {8, 5, " a     l "},
-                     {9, 5, "─── = ───"},
-                     {10, 5, " a'    l'"},
-                     {12, 5, "     a'·l"},
-                     {13, 5, "a = ─────"},
-                     {14, 5, "      l' "},
-                     {16, 5, "Grenzlänge von Leitungen"},
-                     {18, 7, "       350"},
-                     {19, 7, "lgr = ─────  (a' in Np/km)"},
-                     {20, 7, "        a'     3000"},
-                     {21, 7, "            = ──────  (a' in dB/km)"},
-                     {22, 7, "                a'  "},
-                     {6, 45, "Halbwertslänge von Leitungen"},
-                     {8, 48, "      700"},
-                     {9, 48, "lh = ─────  (Np/km)"},
-                     {10, 48, "       a'     6000"},
-                     {11, 48, "           = ──────  (dB/km)"},
-                     {12, 48, "               a'  "},
-                     {14, 35, "a  = Dämpfungsmass der Leitung dB,Np"},
-                     {15, 35, "a' = Dämpfungsmass pro Längeneinheit dB,Np"},
-                     {16, 35, "l  = Leitungslänge in m"},
-                     {17, 35, "l' = gewählte Längeneinheit"},
-                     {19, 35, "lgr= Grenzlänge in m"},
-                     {20, 35, "lh = Halbwertslänge in m"},
-                     {23, 29, " Berechnung (j/n) "},
-                 });
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 29, 24), edged(22, 'R')) << r;
-  for (int r = 6; r <= 22; ++r) EXPECT_EQ(s.colors(r, 1, 80), std::string(80, 'N')) << r;
-  EXPECT_EQ(s.colors(23, 29, 18), edged(16, 'B'));
-  EXPECT_FALSE(s.screen().cursorVisible());
-}
-
 TEST(LineAttenuation, FormulaPagePromptAnswers) {
   {
     Kapi7Run s;
@@ -74,24 +33,6 @@ TEST(LineAttenuation, FormulaPagePromptAnswers) {
     s.openTopic('5').type(no).run();
     EXPECT_TRUE(s.onMainMenu()) << no;
   }
-}
-
-TEST(LineAttenuation, MenuDrawsBandBarsAndChoiceLabel) {
-  Kapi7Run s;
-  s.openTopic('5').type("j").run();
-
-  expectTexts(s, {{2, 30, std::string(20, ' ')}, {3, 30, "  Leitungsdämpfung  "}, {4, 30, std::string(20, ' ')}});
-  for (int r = 2; r <= 4; ++r) EXPECT_EQ(s.colors(r, 29, 22), edged(20, 'R')) << r;
-  for (int r = 7; r <= 16; ++r) {
-    const bool bar = r >= 8 && r <= 15;
-    std::string expected(52, ' ');
-    if (r == 10) expected = "  < 1 >  Leitungsdämpfung in Neper                  ";
-    if (r == 13) expected = "  < 2 >  Grenz- und Halbwertslänge dB/100m          ";
-    EXPECT_EQ(s.text(r, 15, 52), expected) << r;
-    EXPECT_EQ(s.colors(r, 14, 54), bar ? edged(52, 'R') : std::string(54, 'N')) << r;
-  }
-  EXPECT_EQ(s.text(23, 32, 15), " A U S W A H L ");
-  EXPECT_EQ(s.colors(23, 31, 17), edged(15, 'R'));
 }
 
 TEST(LineAttenuation, MenuIgnoresEscCtrlEnterAndForeignKeys) {

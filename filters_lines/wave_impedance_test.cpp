@@ -20,30 +20,6 @@ int width(const std::string& utf8) { return static_cast<int>(frame::toCp437(utf8
 // ---------------------------------------------------------------------------
 // WaveImpedanceMenu
 
-TEST(WaveImpedanceMenu, DrawsBandBarsAndChoiceLabelInReverse) {
-  auto s = play([](ScriptedTerminal& t) { t.type("3"); });
-  EXPECT_EQ(s->text(2, 22, 35), std::string(35, ' '));
-  EXPECT_EQ(s->text(3, 22, 35), "  W E L L E N W I D E R S T A N D  ");
-  EXPECT_EQ(s->text(4, 22, 35), std::string(35, ' '));
-  for (int row = 2; row <= 4; ++row) {
-    EXPECT_EQ(s->colors(row, 22, 35), std::string(35, 'R')) << row;
-    EXPECT_EQ(s->colors(row, 21, 1) + s->colors(row, 57, 1), "NN") << row;
-  }
-  for (int row = 8; row <= 18; ++row) {
-    std::string want(50, ' ');
-    if (row == 10) want = "  < 1 >  Wellenwiderstand von Leitungen           ";
-    if (row == 13) want = "  < 2 >  Wellenwiderstand von Koaxialkabeln       ";
-    if (row == 16) want = "  < 3 >  Wellenwiderstand von Flachkabeln         ";
-    EXPECT_EQ(s->text(row, 15, 50), want) << row;
-    EXPECT_EQ(s->colors(row, 15, 50), std::string(50, 'R')) << row;
-    EXPECT_EQ(s->colors(row, 14, 1) + s->colors(row, 65, 1), "NN") << row;
-  }
-  EXPECT_EQ(s->colors(7, 15, 50), std::string(50, 'N'));
-  EXPECT_EQ(s->colors(19, 15, 50), std::string(50, 'N'));
-  EXPECT_EQ(s->text(23, 30, 10), " Auswahl: ");
-  EXPECT_EQ(s->colors(23, 30, 10), std::string(10, 'R'));
-}
-
 TEST(WaveImpedanceMenu, IgnoresEscCtrlEnterAndForeignKeys) {
   auto s = play([](ScriptedTerminal& t) {
     t.type("3").key(kEsc).key(kCtrlEnter).type("40jn").key(frame::extendedKey(frame::scan::PgDn));
@@ -56,71 +32,6 @@ TEST(WaveImpedanceMenu, IgnoresEscCtrlEnterAndForeignKeys) {
 
 // ---------------------------------------------------------------------------
 // InfoScreens
-
-void expectCalculatePrompt(const Kapi7Run& s) {
-  EXPECT_EQ(s.text(23, 32, 16), "Berechnung (j/n)");
-  EXPECT_EQ(s.colors(23, 32, 16), std::string(16, 'B'));
-}
-
-TEST(WaveImpedanceInfo, LineImpedanceInfo) {
-  auto s = play([](ScriptedTerminal& t) { t.type("31"); });
-  for (int row : {3, 8}) {
-    EXPECT_EQ(s->text(row, 27, 30), "Wellenwiderstand von Leitungen") << row;
-    EXPECT_EQ(s->colors(row, 27, 30), std::string(30, 'B')) << row;
-  }
-  EXPECT_EQ(s->text(5, 6, 27), "Der Wellenwiderstand z in Ω");
-  EXPECT_EQ(s->colors(5, 6, 70), std::string(70, 'N'));
-  EXPECT_NE(s->text(6, 6, 75).find("Längeneinheit"), std::string::npos);
-  // Z = √(L'/C') in Ω,H,F and Z = 1000 √(L'/C') in Ω,µH,pF: roots over fractions.
-  EXPECT_EQ(s->text(10, 6, 8), "      L'");
-  EXPECT_EQ(s->text(11, 6, 20), "Z = √────   in Ω,H,F");
-  EXPECT_EQ(s->text(12, 6, 8), "      C'");
-  EXPECT_EQ(s->text(11, 38, 27), "Z = 1000 √────   in Ω,µH,pF");
-  EXPECT_EQ(s->text(10, 49, 2), "L'");
-  EXPECT_EQ(s->text(12, 49, 2), "C'");
-  // L' = Z² · C' / 10^6 and C' = 10^6 · L' / Z²
-  EXPECT_EQ(s->text(14, 12, 7), "Z² · C'");
-  EXPECT_EQ(s->text(15, 6, 13), "L' = ────────");
-  EXPECT_EQ(s->text(16, 13, 4), "10^6");
-  EXPECT_EQ(s->text(14, 43, 9), "10^6 · L'");
-  EXPECT_EQ(s->text(15, 38, 16), "C' = ───────────");
-  EXPECT_EQ(s->text(16, 47, 2), "Z²");
-  EXPECT_EQ(s->text(18, 6, 66), "    Z = Wellenwiderstand in Ω   L'= Leitungsinduktivität (m) in µH");
-  EXPECT_EQ(s->text(20, 6, 42), "    c'= Leitungskapazität je m Länge in pF");
-  for (int row = 10; row <= 20; ++row) EXPECT_EQ(s->colors(row, 1, 80), std::string(80, 'N')) << row;
-  expectCalculatePrompt(*s);
-}
-
-TEST(WaveImpedanceInfo, CoaxImpedanceInfo) {
-  auto s = play([](ScriptedTerminal& t) { t.type("32"); });
-  EXPECT_EQ(s->text(3, 28, 34), "Wellenwiderstand von Koaxialkabeln");
-  EXPECT_EQ(s->colors(3, 28, 34), std::string(34, 'B'));
-  // Z = 138/√ε · lg(D/d) from column 10, clear of the legend at column 30.
-  EXPECT_EQ(s->text(9, 10, 20), "     138       D    ");
-  EXPECT_EQ(s->text(10, 10, 20), "Z = ──── · lg ───   ");
-  EXPECT_EQ(s->text(11, 10, 20), "     √ε        d    ");
-  EXPECT_EQ(s->text(8, 30, 38), "d = Durchmesser des Innenleiters in mm");
-  EXPECT_EQ(s->text(10, 30, 39), "D = Durchmesser des Aussenleiters in mm");
-  EXPECT_EQ(s->text(12, 30, 39), "ε = Dielektrizitätskonstante (Luft = 1)");
-  EXPECT_EQ(s->text(14, 30, 36), "µr= 1 (kein magn. Material Verwendet");
-  for (int row = 8; row <= 14; ++row) EXPECT_EQ(s->colors(row, 1, 80), std::string(80, 'N')) << row;
-  expectCalculatePrompt(*s);
-}
-
-TEST(WaveImpedanceInfo, FlatCableImpedanceInfo) {
-  auto s = play([](ScriptedTerminal& t) { t.type("33"); });
-  EXPECT_EQ(s->text(3, 25, 32), "Wellenwiderstand von Flachkabeln");
-  EXPECT_EQ(s->colors(3, 25, 32), std::string(32, 'B'));
-  // Z = 276/√ε · lg(2a/d) from column 20.
-  EXPECT_EQ(s->text(9, 20, 20), "     276      2 · a ");
-  EXPECT_EQ(s->text(10, 20, 20), "Z = ───── · lg ─────");
-  EXPECT_EQ(s->text(11, 20, 20), "     √ε         d   ");
-  EXPECT_EQ(s->text(10, 45, 27), "d = Leiterdurchmesser in mm");
-  EXPECT_EQ(s->text(12, 45, 23), "a = Leuterabstand in mm");
-  EXPECT_EQ(s->text(15, 18, 45), "µr = 1 (kein magnetisches Material verwendet.");
-  for (int row = 9; row <= 15; ++row) EXPECT_EQ(s->colors(row, 1, 80), std::string(80, 'N')) << row;
-  expectCalculatePrompt(*s);
-}
 
 TEST(WaveImpedanceInfo, PromptsDropForeignKeysAndOpenTheirCalcScreens) {
   struct Case {

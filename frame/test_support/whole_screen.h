@@ -64,6 +64,29 @@ inline std::string printed(const frame::ScreenModel& s) {
   return out.str();
 }
 
+// The screen as the two raw string literals that expectScreen takes, trailing
+// blanks and NormalText left out, for writing a new expectation from a screen
+// that has been checked by eye.
+inline std::string asPicture(const frame::ScreenModel& s) {
+  auto trimmed = [](std::string row, char blank) {
+    row.erase(row.find_last_not_of(blank) + 1);
+    return row;
+  };
+  auto block = [](std::string rows) {
+    while (!rows.empty() && rows.back() == '\n') rows.pop_back();
+    return "R\"(\n" + rows + ")\"";
+  };
+  std::string text, colors;
+  for (int r = 1; r <= 25; ++r) {
+    text += trimmed(frame::cp437ToUtf8(s.rowCp437(r)), ' ') + "\n";
+    std::string c = s.colorRow(r);
+    for (char& ch : c)
+      if (ch == 'N') ch = ' ';
+    colors += trimmed(c, ' ') + "\n";
+  }
+  return block(text) + ",\n" + block(colors);
+}
+
 inline void expectScreen(const frame::ScreenModel& s, const ScreenPicture& want, std::string_view where = {}) {
   for (int r = 1; r <= 25; ++r) {
     const bool textDiffers = s.rowCp437(r) != want.textRow(r);
