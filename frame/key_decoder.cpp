@@ -39,7 +39,7 @@ Key pick(const Variants& v, int mods) {
   return extendedKey(v.plain);
 }
 
-// Alt with a letter or digit gives the key's own scan code.
+// Alt with a letter or digit, as key reports give it: the key's own scan code.
 std::optional<Key> altKey(unsigned char c) {
   static constexpr std::array<int, 26> letters = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
                                                   49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
@@ -221,21 +221,15 @@ KeyDecodeStep decodeSequence(std::string_view bytes, bool final) {
 }
 
 KeyDecodeStep decodeEscape(std::string_view bytes, bool final) {
-  if (bytes.size() == 1) return final ? KeyDecodeStep{1, Key(1, EscChar)} : KeyDecodeStep{};
+  const KeyDecodeStep esc{1, Key(1, EscChar)};
+  if (bytes.size() == 1) return final ? esc : KeyDecodeStep{};
   auto next = static_cast<unsigned char>(bytes[1]);
   if (next == '[' || next == 'O') {
-    if (bytes.size() == 2) {
-      if (!final) return {};
-      return {2, next == '[' ? std::nullopt : altKey('O')};
-    }
-    return decodeSequence(bytes, final);
+    if (bytes.size() > 2) return decodeSequence(bytes, final);
+    return final ? esc : KeyDecodeStep{};
   }
-  if (next < 0x20 || next == 0x7F) return {1, Key(1, EscChar)};  // Esc, then that key
-  if (next < 0x80) return {2, altKey(next)};
-  // Alt with a non-ASCII character: no PC key; swallow the whole character.
-  KeyDecodeStep rest = decodeKey(bytes.substr(1), final);
-  if (rest.consumed == 0) return {};
-  return {1 + rest.consumed, std::nullopt};
+  // Esc typed fast with a key behind it, or pasted: Esc, then that key.
+  return esc;
 }
 
 KeyDecodeStep decodeUtf8(std::string_view bytes, bool final) {

@@ -22,6 +22,8 @@ struct KeyDecodeStep {
 
 // Decodes the first key of bytes. With final set no more bytes are on their
 // way, so an unfinished sequence counts as what it is so far: a lone ESC is Esc.
+// ESC begins a key of its own only as ESC [ or ESC O; before anything else it is
+// the Esc key, and what follows is the next key.
 KeyDecodeStep decodeKey(std::string_view bytes, bool final);
 
 // Every key of bytes, taken as final at the end.

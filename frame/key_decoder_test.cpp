@@ -67,6 +67,12 @@ const Case kCases[] = {
     {"Esc alone", "\x1b", "27"},
     {"Esc twice", "\x1b\x1b", "27 27"},
     {"Esc then Enter", "\x1b\r", "27 13"},
+    {"digits, Esc, digits typed ahead", "123\x1b" "45", "49 50 51 27 52 53"},
+    {"Esc then a letter or digit is no Alt key", "\x1bx\x1b" "1", "27 120 27 49"},
+    {"Esc then an umlaut", "\x1b\xC3\xA4", "27 132"},
+    {"Esc then Esc and an arrow", "\x1b\x1b[A", "27 0,72"},
+    {"Esc then a bracket with nothing behind it", "\x1b[", "27 91"},
+    {"Esc then O with nothing behind it", "\x1bO", "27 79"},
     // Cursor keys, normal and application mode, and their modifiers.
     {"arrows CSI", "\x1b[A\x1b[B\x1b[D\x1b[C", "0,72 0,80 0,75 0,77"},
     {"arrows SS3", "\x1bOA\x1bOB\x1bOD\x1bOC", "0,72 0,80 0,75 0,77"},
@@ -102,8 +108,8 @@ const Case kCases[] = {
     // Keypad in application mode gives its characters.
     {"keypad digits and point", "\x1bOq\x1bOy\x1bOp\x1bOn", "49 57 48 46"},
     {"keypad Enter and operators", "\x1bOM\x1bOk\x1bOm", "13 43 45"},
-    // Alt with a letter or digit.
-    {"Alt+x Alt+1", "\x1bx\x1b" "1", "0,45 0,120"},
+    // Alt with a letter or digit, where the terminal reports it.
+    {"Alt+x Alt+1 CSI u", "\x1b[120;3u\x1b[49;3u", "0,45 0,120"},
     // Nothing of ours: dropped whole, what follows still arrives.
     {"focus reports", "\x1b[I\x1b[O" "a", "97"},
     {"SGR mouse report", "\x1b[<0;10;5M" "b", "98"},

@@ -1,11 +1,14 @@
 // The bytes a terminal sends, whatever they are, always decode into keys: every
 // step takes bytes from the front and stays inside them, an unfinished sequence
 // only waits while more may come, and every key is a one-character key or an
-// ExtendedKey of two.
+// ExtendedKey of two. And Esc before anything but the start of a sequence is
+// the Esc key followed by the keys of what comes after, as typed.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/key_decoder.h"
 
@@ -27,7 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       rest.remove_prefix(step.consumed);
     }
   }
-  std::size_t keys = frame::decodeKeys(bytes).size();
-  if (keys > size) std::abort();
+  std::vector<frame::Key> keys = frame::decodeKeys(bytes);
+  if (keys.size() > size) std::abort();
+
+  if (bytes.empty() || (bytes[0] != '[' && bytes[0] != 'O')) {
+    std::vector<frame::Key> withEsc = frame::decodeKeys(std::string("\x1b").append(bytes));
+    keys.insert(keys.begin(), frame::Key(1, frame::EscChar));
+    if (withEsc != keys) std::abort();
+  }
   return 0;
 }
