@@ -93,8 +93,10 @@ void Inductance::inductanceLegendPage() {
   writeAt(8, 40, "La  (Lambda) = magnetischer Leitwert");
   writeAt(10, 40, "µr  (mü-r)   = relative Permeabilität");
   writeAt(11, 40, "               bei Luftspule = 1");
-  FormulaRow().text("uo = ").fraction("4π", "10").text(" * 10^-8 H/cm = absolute").draw(con, 14, 40);
-  writeAt(15, 60, "Permeabilität");
+  writeRows(con, 13, 40,
+            {"      4π",
+             "uo = ──── * 10^-8 H/cm = absolute",
+             "      10             Permeabilität"});
   writeAt(17, 40, "A = Querschnitt in cm²");
   writeAt(19, 40, "l = mittlere Feldlinienlänge in cm");
   writeAt(23, 32, "irgendeine Taste drücken");
