@@ -67,8 +67,8 @@ TEST(Kapi6Menu, EveryArithmeticErrorOfAFormulaResumesAtTwoPrimaryMainsScreen) {
     ASSERT_EQ(r.term.snapshots.size(), 3u);
     menuWithMessage(menu(), *menu().division, menu().division->text).expectOn(r.term.snapshots[1]);
     EXPECT_EQ(r.term.beeps, 1);
-    testing::twoPrimaryMainsScreen().expectOn(r.screen());
-    testing::expectWaitingAt(r.screen(), 10, 50);
+    screens::twoPrimaryMainsScreen().expectOn(r.screen());
+    screens::expectWaitingAt(r.screen(), 10, 50);
   }
 }
 

@@ -13,9 +13,9 @@
 #include "frame/test_support/whole_screen.h"
 #include "transformers/kapi6_program.h"
 
-namespace kapi6::testing {
+namespace kapi6::screens {
 
-using Run = screentest::ProgramRun<Kapi6>;
+using Kapi6Run = screentest::ProgramRun<Kapi6>;
 
 // The title's key and the keys from the main menu on.
 inline constexpr std::string_view kToMainsMethodMenu = " 1xj";
@@ -96,14 +96,14 @@ inline void expectWaitingAt(const frame::ScreenModel& s, int row, int col) {
 }
 
 // Each entry typed into one field and ended with Enter.
-inline void enter(Run& r, const std::vector<std::string>& entries) {
+inline void enter(Kapi6Run& r, const std::vector<std::string>& entries) {
   for (const std::string& e : entries) r.term.line(e);
 }
 
 // The screen at the wait before the last one.
-inline const frame::ScreenModel& beforeLastWait(const Run& r) {
+inline const frame::ScreenModel& beforeLastWait(const Kapi6Run& r) {
   EXPECT_GE(r.term.snapshots.size(), 2u);
   return r.term.snapshots[r.term.snapshots.size() - 2];
 }
 
-}  // namespace kapi6::testing
+}  // namespace kapi6::screens
