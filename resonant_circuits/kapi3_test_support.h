@@ -1,0 +1,45 @@
+#pragma once
+// KAPI_3 on the in-memory terminal: a run from the title over a key script, in which
+// '|' ends a typed line (Enter) and every other character is one key.
+#include <string>
+#include <string_view>
+
+#include "frame/cp437.h"
+
+#include "frame/test_support/screen_test_support.h"
+#include "frame/test_support/whole_screen.h"
+#include "resonant_circuits/kapi3_program.h"
+
+namespace kapi3::test {
+
+// A screen row holding one text at its column, blanks elsewhere.
+inline std::string rowWith(int col, std::string_view utf8) {
+  std::string cp437(80, ' ');
+  const std::string t = frame::toCp437(utf8);
+  cp437.replace(static_cast<std::size_t>(col - 1), t.size(), t);
+  return frame::cp437ToUtf8(cp437.substr(0, 80));
+}
+
+inline void typeScript(screentest::EventTerminal& term, std::string_view script) {
+  for (std::size_t end; (end = script.find('|')) != std::string_view::npos; script.remove_prefix(end + 1))
+    term.line(script.substr(0, end));
+  term.keys(script);
+}
+
+// The program after the title's key and the script, waiting for the key after it.
+struct Kapi3Run : screentest::ProgramRun<Kapi3> {
+  explicit Kapi3Run(std::string_view script) {
+    term.keys(" ");
+    typeScript(term, script);
+    run();
+  }
+  // How often the program waited for a key on a screen that shows text.
+  int waitsShowing(std::string_view utf8) const {
+    int n = 0;
+    for (const frame::ScreenModel& s : term.snapshots)
+      if (s.dump().find(utf8) != std::string::npos) ++n;
+    return n;
+  }
+};
+
+}  // namespace kapi3::test

@@ -1,0 +1,391 @@
+// Quality factor of a coil and of a resonant circuit, and quality factor with bandwidth.
+#include <gtest/gtest.h>
+
+#include "resonant_circuits/kapi3_test_support.h"
+
+namespace kapi3 {
+namespace {
+
+using screentest::expectScreen;
+using screentest::textAt;
+using test::Kapi3Run;
+
+// From the main menu to each CalcScreen of the topic.
+constexpr std::string_view kCoil = "1xj1";
+constexpr std::string_view kCircuit = "1xj2";
+constexpr std::string_view kBandwidth = "1xj3";
+
+std::string script(std::string_view screen, std::string_view typed) { return std::string(screen) + std::string(typed); }
+
+TEST(CoilQuality, QualityFromFrequencyInductanceAndResistanceInPlace) {
+  Kapi3Run r(script(kCoil, "1000|100|10||"));
+  // 2π · 1 MHz · 100 µH / 10 Ω is 62.83; KAPI_3 uses 6.28 for 2π.
+  expectScreen(r.screen(), R"(
+
+
+                                    SPULENGÜTE
+
+
+
+                                 nur drei Eingaben
+
+
+                      Resonanzfrequenz    kHz:1000.00 kHz
+
+                      Induktivität         µH: 100.00 µH
+
+                      Verlustwiderstand     Ω:  10.00 Ω
+
+                      Gütefaktor             :  62.80
+
+
+
+
+
+
+                                   WEITER (J/N))",
+               R"(
+
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                   BBBBBBBBBBBB)");
+  EXPECT_FALSE(r.screen().cursorVisible());
+}
+
+TEST(CoilQuality, EachMissingQuantityFromTheOtherThree) {
+  struct Case {
+    std::string_view typed;
+    int row;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{"|100|10|62.8|", 10, "1000.00 kHz"}, Case{"1000||10|62.8|", 12, " 100.00 µH"},
+                        Case{"1000|100||62.8|", 14, "  10.00 Ω"}, Case{"455|200|15||", 16, "  38.10"},
+                        Case{"455||5|100|", 12, " 174.98 µH"}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(script(kCoil, c.typed));
+    EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
+  }
+}
+
+TEST(CoilQuality, UnitBandsOfTheResults) {
+  struct Case {
+    std::string_view typed;
+    int row;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{"1|100|10||", 10, "   1.00 kHz"}, Case{"0.5|100|10||", 10, " 500.00 Hz"},
+                        Case{"0.001|100|10||", 10, "   0.00 kHz"}, Case{"1500|100|10||", 10, "   1.50 MHz"},
+                        Case{"1|1000|10||", 12, "1000.00 µH"}, Case{"1|1000.5|10||", 12, "   1.00 mH"},
+                        Case{"1|2000000|10||", 12, "   2.00 H"}, Case{"1|10|1000000||", 14, "%1000000.00 Ω"},
+                        Case{"1|10|2500||", 14, "   2.50 kΩ"}, Case{"1|10|2500000||", 14, "   2.50 MΩ"}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(script(kCoil, c.typed));
+    EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
+  }
+}
+
+TEST(CoilQuality, NegativeQualityIsNeitherGivenNorComputed) {
+  Kapi3Run r(script(kCoil, "1000|100|10|-5|"));
+  EXPECT_EQ(textAt(r.screen(), 16, 47, "  -5.00"), "  -5.00");
+  EXPECT_EQ(textAt(r.screen(), 10, 47, "1000.00 kHz"), "1000.00 kHz");
+}
+
+TEST(CoilQuality, QualityAboveItsBoundIsReadAgainInPlace) {
+  Kapi3Run r(script(kCoil, "1000|100||1000.5|1000|"));
+  EXPECT_EQ(textAt(r.screen(), 14, 47, "   0.63 Ω"), "   0.63 Ω");
+  EXPECT_EQ(textAt(r.screen(), 16, 47, "1000.00"), "1000.00");
+  EXPECT_EQ(r.term.beeps, 0);
+}
+
+TEST(CoilQuality, YesStartsTheScreenAnewAndNoLeadsToTheMainMenu) {
+  Kapi3Run yes(script(kCoil, "1000|100|10||j"));
+  EXPECT_EQ(yes.screen().rowText(10), test::rowWith(23, "Resonanzfrequenz    kHz:"));
+  Kapi3Run no(script(kCoil, "1000|100|10||n"));
+  EXPECT_EQ(textAt(no.screen(), 13, 9, "   < 1 >  S C H W I N G K R E I S G Ü T E"),
+            "   < 1 >  S C H W I N G K R E I S G Ü T E");
+}
+
+// The cases of the InputCountCheck, in the order of the coil screen's f, L, R, Q.
+TEST(CoilQuality, ExactlyThreeOfTheFourValues) {
+  struct Case {
+    std::string_view typed;
+    int col;
+    std::string_view message;
+  };
+  for (const Case& c : {Case{"||||", 31, "Eingaben fehlen"}, Case{"1|1|1|1|", 31, "nur drei Eingaben"},
+                        Case{"1|1|||", 30, "eine Eingabe fehlt"}, Case{"1|||1|", 30, "eine Eingabe fehlt"},
+                        Case{"|1||1|", 30, "eine Eingabe fehlt"}, Case{"||1|1|", 30, "eine Eingabe fehlt"},
+                        Case{"||1||", 30, "zwei Eingaben fehlen"}, Case{"|1|1||", 30, "eine Eingabe fehlt"},
+                        Case{"1||||", 30, "zwei Eingaben fehlen"}, Case{"1||1||", 30, "eine Eingabe fehlt"},
+                        Case{"|||1|", 30, "zwei Eingaben fehlen"}, Case{"|1|||", 30, "zwei Eingaben fehlen"},
+                        Case{"-1|1|1|0|", 30, "eine Eingabe fehlt"}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(script(kCoil, c.typed));
+    EXPECT_EQ(r.screen().rowText(22), test::rowWith(c.col, c.message));
+    EXPECT_EQ(textAt(r.screen(), 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
+  }
+}
+
+TEST(CoilQuality, TwoInputsMissingBeepsRightAfterItsMessageAndAKeyStartsTheScreenAnew) {
+  Kapi3Run r(script(kCoil, "|||5|x"));
+  ASSERT_EQ(r.term.beepScreens.size(), 1u);
+  expectScreen(r.term.beepScreens[0], R"(
+
+
+                                    SPULENGÜTE
+
+
+
+                                 nur drei Eingaben
+
+
+                      Resonanzfrequenz    kHz:
+
+                      Induktivität         µH:
+
+                      Verlustwiderstand     Ω:
+
+                      Gütefaktor             :  5
+
+
+
+
+
+                             zwei Eingaben fehlen)",
+               R"(
+
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR)");
+  // Anew: every field empty again, the first one waiting.
+  EXPECT_EQ(r.screen().rowText(16), test::rowWith(23, "Gütefaktor             :"));
+  EXPECT_EQ(r.screen().rowText(22), std::string(80, ' '));
+  EXPECT_EQ(r.screen().row(), 10);
+  EXPECT_EQ(r.screen().writeColumn(), 49);
+}
+
+TEST(CircuitQuality, FieldsAsTyped) {
+  Kapi3Run r(script(kCircuit, "100|100|10|"));
+  expectScreen(r.screen(), R"(
+
+
+                               SCHWINGKREISGÜTE
+
+
+
+                              nur drei Eingaben
+
+
+                      Spulen-Induktivität    µH:  100
+
+                      Schwingkreiskapazität  pF:  100
+
+                      Verlustwiderstand       Ω:  10
+
+                      Gütefaktor               :)",
+               R"(
+
+                             RRRRRRRRRRRRRRRRRRRR
+                             RRRRRRRRRRRRRRRRRRRR
+                             RRRRRRRRRRRRRRRRRRRR)");
+}
+
+TEST(CircuitQuality, ResultPageWithTheRatio) {
+  // Q = (1 / 10 Ω) · √(100 µH / 100 pF) = 100.
+  Kapi3Run r(script(kCircuit, "100|100|10||"));
+  expectScreen(r.screen(), R"(
+
+
+                               SCHWINGKREISGÜTE
+
+
+
+
+
+
+                   Spuleninduktivität    :   100.00 µH
+
+                   Schwingkreiskapazität :   100.00 pF
+
+                   Verlustwiderstand     :    10.00 Ω
+
+                   Gütefaktor            :   100.00
+
+                   Verhältnis L/C        :     1.00
+
+
+
+
+                                 WEITER (J/N))",
+               R"(
+
+                             RRRRRRRRRRRRRRRRRRRR
+                             RRRRRRRRRRRRRRRRRRRR
+                             RRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                 BBBBBBBBBBBB)");
+}
+
+TEST(CircuitQuality, EachMissingQuantityAndTheRatioOfTheNumbersBeforeScaling) {
+  struct Case {
+    std::string_view typed;
+    int row;
+    std::string_view shown;
+  };
+  // L = (Q · R / 1000)² · C; C = L / (Q · R / 1000)²; R = 1000 / (Q / √(L / C)).
+  for (const Case& c : {Case{"|100|10|100|", 10, " 100.00 µH"}, Case{"100||10|100|", 12, " 100.00 pF"},
+                        Case{"100|100||100|", 14, "  10.00 Ω"}, Case{"2000|500|20||", 16, " 100.00"},
+                        Case{"2000|500|20||", 18, "   4.00 "}, Case{"2000|500|20||", 10, "   2.00 mH"},
+                        Case{"10|2000000|1||", 12, "   2.00 µF"}, Case{"10|2000000|1||", 18, "   0.00 "}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(script(kCircuit, c.typed));
+    EXPECT_EQ(textAt(r.screen(), c.row, 45, c.shown), c.shown);
+  }
+}
+
+TEST(CircuitQuality, TheCircuitScreenHasTheSameCountCheck) {
+  Kapi3Run r(script(kCircuit, "|1|||"));
+  EXPECT_EQ(textAt(r.screen(), 22, 30, "zwei Eingaben fehlen"), "zwei Eingaben fehlen");
+  Kapi3Run all(script(kCircuit, "1|1|1|1|"));
+  EXPECT_EQ(textAt(all.screen(), 22, 31, "nur drei Eingaben"), "nur drei Eingaben");
+}
+
+TEST(Bandwidth, FieldsAsTyped) {
+  Kapi3Run r(script(kBandwidth, "455|9|"));
+  expectScreen(r.screen(), R"(
+
+
+                          GÜTEFAKTOR UND BANDBREITE
+
+
+
+                               nur zwei Eingaben
+
+
+                        Resonanzfrequenz  kHz:  455
+
+
+                        Bandbreite        kHz:  9
+
+
+                        Gütefaktor           :)",
+               R"(
+
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
+}
+
+TEST(Bandwidth, QualityFromResonanceFrequencyAndBandwidth) {
+  Kapi3Run r(script(kBandwidth, "455|9||"));
+  expectScreen(r.screen(), R"(
+
+
+                          GÜTEFAKTOR UND BANDBREITE
+
+
+
+
+
+
+                   Resonanzfrequenz :    455.00 kHz
+
+
+                   Bandbreite       :      9.00 kHz
+
+
+                   Gütefaktor       :     50.56
+
+
+
+
+
+
+                                WEITER (J/N))",
+               R"(
+
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                BBBBBBBBBBBB)");
+}
+
+TEST(Bandwidth, BandwidthOrFrequencyFromTheOtherTwo) {
+  Kapi3Run b(script(kBandwidth, "10700||50|"));
+  EXPECT_EQ(textAt(b.screen(), 10, 41, "  10.70 MHz"), "  10.70 MHz");
+  EXPECT_EQ(textAt(b.screen(), 13, 41, " 214.00 kHz"), " 214.00 kHz");
+  Kapi3Run f(script(kBandwidth, "|9|50|"));
+  EXPECT_EQ(textAt(f.screen(), 10, 41, " 450.00 kHz"), " 450.00 kHz");
+}
+
+TEST(Bandwidth, ExactlyTwoOfTheThreeValues) {
+  struct Case {
+    std::string_view typed;
+    int col;
+    std::string_view message;
+  };
+  for (const Case& c : {Case{"|||", 31, "Eingaben fehlen"}, Case{"1|1|1|", 29, "nur zwei Eingaben"},
+                        Case{"||1|", 30, "eine Eingabe fehlt"}, Case{"|1||", 30, "eine Eingabe fehlt"},
+                        Case{"1|||", 30, "eine Eingabe fehlt"}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(script(kBandwidth, c.typed));
+    EXPECT_EQ(textAt(r.screen(), 22, c.col, c.message), c.message);
+  }
+}
+
+}  // namespace
+}  // namespace kapi3
