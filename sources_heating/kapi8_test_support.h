@@ -12,15 +12,15 @@
 
 namespace kapi8::test {
 
-using Run = screentest::ProgramRun<Kapi8>;
+using Kapi8Run = screentest::ProgramRun<Kapi8>;
 
 // Types each value into its field, Enter after each.
-inline void fields(Run& r, std::initializer_list<std::string_view> values) {
+inline void fields(Kapi8Run& r, std::initializer_list<std::string_view> values) {
   for (std::string_view v : values) r.term.line(v);
 }
 
 // Runs until the script is used up; the screen then stands at the next key wait.
-inline void runToTheEnd(Run& r) {
+inline void runToTheEnd(Kapi8Run& r) {
   EXPECT_EQ(r.run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
 }
 
