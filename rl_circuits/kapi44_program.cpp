@@ -46,6 +46,10 @@ void Kapi44::mainMenu() {
   menu.install = MenuInstall::BeforeHeader;
   menu.hideCursor = true;
   menu.hiddenCursorLines = std::pair{5, 10};
+  menu.entries = {
+      {'1', [this] { frequency_.conditionPage(); }},
+      {'2', [this] { resistance_.seriesLegendPage(); }},
+  };
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
 }
 

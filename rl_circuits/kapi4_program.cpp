@@ -2,6 +2,7 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
+#include "frame/sub_menu.h"
 
 namespace kapi4 {
 
@@ -42,9 +43,24 @@ void Kapi4::mainMenu() {
   menu.escTarget = "FOLVAR.EXE";
   menu.install = MenuInstall::BeforeKeyLoop;
   menu.entries = {
+      {'1', [this] { topicMenu(); }},
       startsProgram('2', "KAPI_44.EXE"),
   };
   runMainMenu(con, trap, menu, [this] { installGeneralErrorHandler(kHandlerTable); });
+}
+
+void Kapi4::topicMenu() {
+  std::vector<MenuText> bars = menuTexts(25, 9, 14, 35, {{10, "     < 1 >  REIHENSCHALTUNG        "},
+                                                         {13, "     < 2 >  PARALLELSCHALTUNG      "}});
+  for (const MenuText& row : menuTexts(33, 19, 21, 17, {{20, "  A U S W A H L  "}})) bars.push_back(row);
+  runSubMenu(con, {.title =
+                       [this] {
+                         con.hideKeyLine();
+                         titleBand(con, 2, 25, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ");
+                       },
+                   .bars = bars,
+                   .hideCursor = true,
+                   .entries = {{'1', [this] { series_.legendPage(); }}, {'2', [this] { parallel_.legendPage(); }}}});
 }
 
 }  // namespace kapi4
