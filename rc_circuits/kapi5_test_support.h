@@ -179,18 +179,6 @@ inline void expectFormulaPrompt(const Topic& t, const frame::ScreenModel& s) {
   EXPECT_EQ(cells(s, t.formulaPromptRow, t.formulaPromptCol, 16), "BERECHNUNG (J/N)");
 }
 
-// The formula page's rows below the header (every row not listed blank) and its
-// prompt in BrightText.
-inline void expectFormulaPage(const Topic& t, std::map<int, std::string> rows) {
-  Session s;
-  s.toFormulaPage(t.menuKey).run();
-  const frame::ScreenModel& at = s.screen();
-  expectHeader(t, at);
-  rows[t.formulaPromptRow] = rowOf({{t.formulaPromptCol, "BERECHNUNG (J/N)"}});
-  expectRows(at, 5, 24, rows);
-  EXPECT_EQ(colours(at, t.formulaPromptRow, t.formulaPromptCol, 16), std::string(16, 'B'));
-}
-
 // The formula page's prompt stays for each of the keys given (typed ones, then the
 // others), and "J" opens the case menu.
 inline void expectFormulaPromptTakesOnlyJN(const Topic& t, std::string_view typed,

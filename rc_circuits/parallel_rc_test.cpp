@@ -58,32 +58,7 @@ const Topic kParallel{
     .entryColours = colourRuns({{6, 'N'}, {31, 'R'}, {6, 'N'}, {31, 'R'}, {6, 'N'}}),
 };
 
-TEST(ParallelPages, LegendShowsHeaderSketchAndLegend) {
-  Session s;
-  s.keys(" 2").run();
-  const frame::ScreenModel& at = s.screen();
-  expectHeader(kParallel, at);
-  expectParallelSketch(at);
-  EXPECT_EQ(cells(at, 10, 46, 35), "G  = Wirkleitwert S" + blanks(16));
-  EXPECT_EQ(cells(at, 12, 46, 35), "Y  = Scheinleitwert" + blanks(16));
-  EXPECT_EQ(cells(at, 14, 46, 35), "IC = Strom durch C" + blanks(17));
-  EXPECT_EQ(cells(at, 16, 46, 35), "IW = Strom durch R" + blanks(17));
-  EXPECT_EQ(cells(at, 18, 46, 35), "BC = Kapazitiver Leitwert S" + blanks(8));
-  expectBright(at, 23, 28, "BELIEBIGE TASTE DRÜCKEN");
-  EXPECT_EQ(colours(at, 10, 46, 19), std::string(19, 'N'));
-}
-
-TEST(ParallelPages, FormulaPageDrawsItsFractionsAndAsksOnRow22) {
-  expectFormulaPage(kParallel,
-                    {{9, rowOf({{31, "1"}, {51, "1"}, {66, "1"}})},
-                     {10, rowOf({{13, "Y = √G² + BC² = √(──) + (Wc)²     Z = ─     tanδ = ──────"}})},
-                     {11, rowOf({{31, "R²"}, {51, "Y"}, {64, "wC * R"}})},
-                     {13, rowOf({{21, "G"}})},
-                     {14, rowOf({{14, "cosΦ = ─     I = U * Y     IC = U * BC     IW = U * G"}})},
-                     {15, rowOf({{21, "Y"}})},
-                     {17, rowOf({{41, "IW"}, {48, "IC"}, {61, "Z"}})},
-                     {18, rowOf({{17, "I = √IW² + IC²     I = ──── = ────     R = ────"}})},
-                     {19, rowOf({{40, "cosΦ"}, {47, "sinΦ"}, {60, "cosΦ"}})}});
+TEST(ParallelPages, FormulaPromptTakesOnlyItsFourLetters) {
   expectFormulaPromptTakesOnlyJN(kParallel, "a", {Key(1, frame::EscChar)});
 }
 

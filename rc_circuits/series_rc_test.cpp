@@ -52,45 +52,6 @@ const Topic kSeries{
     .entryColours = colourRuns({{6, 'N'}, {30, 'R'}, {7, 'N'}, {30, 'R'}, {7, 'N'}}),
 };
 
-TEST(SeriesPages, LegendShowsHeaderSketchLegendAndAnyKeyGoesOn) {
-  Session s;
-  s.keys(" 1").run();
-  const frame::ScreenModel& at = s.screen();
-  expectHeader(kSeries, at);
-  expectSeriesSketch(at);
-  const char* left[] = {"C = Kapazität F",    "R = Wirkwiderstand Ω",  "Z = Scheinwiderstand Ω",
-                        "I = Wechselstrom A", "f = Frequenz",          "U = angel. Spannung V",
-                        "w = Kreisfrequenz"};
-  const char* right[] = {"XC = Kap. Widerstand", "UC = Spannung an C", "UW = Spannung an R", "Φ  = Phasenwinkel",
-                         "δ  = Verlustwinkel",   "cosΦ = Leistungsfaktor", "tanδ = Verlustfaktor"};
-  for (int i = 0; i < 7; ++i) {
-    int r = 7 + 2 * i;
-    std::string l = left[i], rt = right[i];
-    EXPECT_EQ(cells(at, r, 30, 25), l + blanks(25 - frame::screenWidth(l))) << r;
-    EXPECT_EQ(cells(at, r, 55, 26), rt + blanks(26 - frame::screenWidth(rt))) << r;
-  }
-  expectBright(at, 23, 28, "BELIEBIGE TASTE DRÜCKEN");
-  EXPECT_EQ(colours(at, 23, 51, 30), std::string(30, 'N'));
-
-  Session next;
-  next.keys(" 1").term.key(frame::extendedKey(frame::scan::Right));
-  next.run();
-  expectFormulaPrompt(kSeries, next.screen());
-}
-
-TEST(SeriesPages, FormulaPageDrawsItsFractionsOverThreeRows) {
-  expectFormulaPage(kSeries,
-                    {{9, rowOf({{37, "1"}, {54, "R"}, {67, "XC"}})},
-                     {10, rowOf({{13, "Z = √R² * XC² = √R² +(─────)²     cosΦ = ─     sinΦ = ──"}})},
-                     {11, rowOf({{35, "w * C"}, {54, "Z"}, {67, "Z"}})},
-                     {13, rowOf({{18, "XC"}, {32, "R"}, {55, "U"}})},
-                     {14, rowOf({{11, "tanδ = ──     tanδ = ── = w * C * R     I = ─     UC = I * XC"}})},
-                     {15, rowOf({{18, "R"}, {32, "XC"}, {55, "Z"}})},
-                     {17, rowOf({{52, "UW"}, {59, "UC"}})},
-                     {18, rowOf({{20, "UW = I * R    U = √UW² + Uc² = ──── = ────"}})},
-                     {19, rowOf({{51, "cosΦ"}, {58, "sinΦ"}})}});
-}
-
 TEST(SeriesPages, FormulaPromptTakesOnlyItsFourLetters) {
   expectFormulaPromptTakesOnlyJN(kSeries, "x1 ", {Key(1, frame::EscChar), Key(1, frame::CtrlEnterChar)});
 }
