@@ -79,19 +79,6 @@ const MenuFacts<Kapi11>& kapi11Menu() {
   return facts;
 }
 
-// A calculation screen that arms its own handler and then answers no.
-template <class P>
-void visitCalcScreen(ProgramRun<P>& r, int& calls) {
-  r.term.event([&] {
-    r.program.errorTrap().install("CalcErrorHandler", [&](const RuntimeError&, ErrorOrigin) {
-      ++calls;
-      jumpTo([&] { r.program.returnToMainMenu(); });
-    });
-    r.con.setColors(NormalText);
-    r.program.returnToMainMenu();
-  });
-}
-
 TEST(Kapi1Menu, TitleCarriesThePartNumber) { expectTitle(kapi1Menu()); }
 
 TEST(Kapi1Menu, FirstDisplayAfterTheTitleCellByCell) { expectFirstDisplay(kapi1Menu()); }
@@ -106,62 +93,52 @@ TEST(Kapi1Menu, FailedStartGetsKapi11sMessagesAndAKeyRetries) { expectFailedStar
 
 TEST(Kapi1Menu, UnreadyDriveGetsKapi11sMessage) { expectUnreadyDrive(kapi1Menu()); }
 
-TEST(Kapi1Menu, FailedStartIgnoresTheCalculationHandlerLeftArmed) {
+// A calculation handler is armed only while its screen runs: a failed start after a
+// visit to the PowerCurrentScreen gets KAPI_11's message, and a key retries it.
+TEST(Kapi1Menu, FailedStartAfterACalculationScreenGetsKapi11sMessage) {
   for (const Key& key : {esc(), Key("5")}) {
     ProgramRun<Kapi1> r;
-    int calls = 0;
-    r.term.keys(" ");
-    visitCalcScreen(r, calls);
+    r.term.keys(" 3j3").line("1").line("1").line("").keys("n");
     r.term.press(key).keys("x").event([&] { r.term.available = {"FOLVAR", "KAPI_11"}; }).keys("y");
     EXPECT_EQ(r.run().outcome, Outcome::Chained);
-    EXPECT_EQ(calls, 0);
     EXPECT_EQ(r.term.chainAttempts.size(), 3u);
     EXPECT_EQ(r.term.beeps, 2);
-    ASSERT_EQ(r.term.snapshots.size(), 4u);
-    expectMessage(r.term.snapshots[2], 23, 16, kNotFound);
+    const ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
+    expectMessage(message, 23, 16, kNotFound);
+    EXPECT_EQ(message.rowText(22), std::string(80, ' '));
   }
   ProgramRun<Kapi1> r;
-  int calls = 0;
-  r.term.keys(" ");
-  visitCalcScreen(r, calls);
+  r.term.keys(" 3j3").line("1").line("1").line("").keys("n");
   r.term.press(esc()).press(ctrlEnter());
   ScriptedRun result = r.run();
   EXPECT_EQ(result.outcome, Outcome::Ended);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(calls, 0);
   ExpectedScreen().expectOn(r.screen());
 }
 
-TEST(Kapi1Menu, AnErrorWithoutAHandlerEndsTheProgramThroughTheReport) {
+// No calculation handler armed: an arithmetic error shows its text at 23,16, and a
+// key leads to the main menu; Ctrl+Enter ends.
+TEST(Kapi1Menu, AFormulaErrorShowsItsTextAndLeadsToTheMenu) { expectFormulaErrorsShowTheirText(kapi1Menu()); }
+
+// The report is the trap's last resort, for an error before any handler is installed.
+TEST(Kapi1Menu, AnErrorMeetingNoHandlerEndsTheProgramThroughTheReport) {
   ProgramRun<Kapi1> r;
-  r.term.keys(" ").fault(ErrorCode::Overflow).keys("k");
-  ScriptedRun result = r.run();
-  EXPECT_EQ(result.outcome, Outcome::Ended);
-  EXPECT_EQ(result.exitCode, 0);
+  r.program.enterScreen("TitleScreen");
+  r.con.setCursorPosition(24, 1);
+  r.term.keys("k");
+  EXPECT_THROW(r.program.errorTrap().deliver(RuntimeError(ErrorCode::Overflow), ErrorOrigin::Formula), ProgramEnd);
   EXPECT_TRUE(r.term.discarded);
   EXPECT_EQ(r.term.keysLeft(), 0u);
-  // Written like a teletype from the cursor below the StatusLine: the screen scrolled
-  // up by three rows before the key wait and by one after it.
-  ASSERT_EQ(r.term.snapshots.size(), 2u);
-  const ScreenModel& wait = r.term.snapshots[1];
-  const std::string report = "Überlauf in Zeile MainMenu von Modul KAPI_1   an Adresse Formel";
+  // Written like a teletype from the bottom row: the screen scrolled up by three rows
+  // before the key wait and by one after it.
+  ASSERT_EQ(r.term.snapshots.size(), 1u);
+  const ScreenModel& wait = r.term.snapshots[0];
+  const std::string report = "Überlauf in Zeile TitleScreen von Modul KAPI_1   an Adresse Formel";
   EXPECT_EQ(textAt(wait, 22, 1, report), report);
   EXPECT_EQ(wait.rowText(23), std::string(80, ' '));
   const std::string press = "Beliebige Taste zum Fortsetzen drücken";
   EXPECT_EQ(textAt(wait, 24, 1, press), press);
-  expectStatusLine(wait, 20, kStatusLine1);
-  expectStatusLine(r.screen(), 19, kStatusLine1);
   EXPECT_EQ(textAt(r.screen(), 23, 1, press), press);
-}
-
-TEST(Kapi1Menu, AFormulaErrorStillReachesTheCalculationHandlerLeftArmed) {
-  ProgramRun<Kapi1> r;
-  int calls = 0;
-  r.term.keys(" ");
-  visitCalcScreen(r, calls);
-  r.term.fault(ErrorCode::DivisionByZero);
-  EXPECT_EQ(r.run().outcome, Outcome::ScriptUsedUp);
-  EXPECT_EQ(calls, 1);
 }
 
 TEST(Kapi1InputErrors, MagentaMessagesBeepingAfterTheMessage) {

@@ -39,9 +39,6 @@ std::string_view statementOf(int error) {
 }  // namespace
 
 Kapi1::Kapi1(TextConsole& console) : Program(console) {
-  chainTrap_.install("GeneralErrorHandler",
-                     generalErrorHandler(con, chainTrap_, kapi11HandlerTable(), [this] { mainMenu(); },
-                                         [this] { mainMenu(); }));
   trap.noHandlerReport = [this](const RuntimeError& e) { noHandlerReport(e); };
 }
 
@@ -49,7 +46,9 @@ const InputErrorVariant& Kapi1::inputErrors() const { return kInputErrors; }
 
 void Kapi1::start() {
   enterScreen("TitleScreen");
-  startWithTitle("1.Teil");
+  // Every error that no calculation screen takes for its own, a failed program start
+  // too, meets KAPI_11's handler: its message, a key, and a retry or the main menu.
+  startWithTitle("1.Teil", &kapi11HandlerTable());
 }
 
 void Kapi1::mainMenu() {
@@ -81,11 +80,16 @@ void Kapi1::mainMenu() {
   menu.escTarget = "FOLVAR.EXE";
   menu.hideKeyLine = true;
   menu.entries = {
+      {'1', [this] { colourCode_.colourCodeScreen(); }},
+      {'2', [this] { ohmsLaw_.ohmsLawInfo(); }},
+      {'3', [this] { electricPower_.electricPowerInfo(); }},
+      {'4', [this] { workMechanics_.workEnergyInfo(); }},
       startsProgram('5', "kapi_11.exe"),
   };
-  runMainMenu(con, chainTrap_, menu, [] {});
+  runMainMenu(con, trap, menu, [] {});
 }
 
+// The last resort, for an error before the start-up installed the handler.
 // Written like a teletype at the cursor, in the colours in force; a line end on
 // the bottom row scrolls.
 void Kapi1::noHandlerReport(const RuntimeError& e) {

@@ -4,6 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "dc_basics/colour_code.h"
+#include "dc_basics/electric_power.h"
+#include "dc_basics/kapi1_quantities.h"
+#include "dc_basics/ohms_law.h"
+#include "dc_basics/work_mechanics.h"
 #include "frame/program.h"
 
 namespace kapi1 {
@@ -15,6 +20,8 @@ class Kapi1 : public frame::Program {
   // The screen now running, named in the report of an error that meets no handler.
   void enterScreen(std::string_view name) { screen_ = name; }
 
+  Quantities quantities;
+
  protected:
   void start() override;
   void mainMenu() override;
@@ -23,11 +30,11 @@ class Kapi1 : public frame::Program {
  private:
   [[noreturn]] void noHandlerReport(const frame::RuntimeError& e);
 
-  // KAPI_1 has no handler of its own, and the calculation handler its screens arm
-  // belongs to a calculation: a failed program start runs under this trap instead,
-  // with KAPI_11's messages, so that a key retries it.
-  frame::ErrorTrap chainTrap_;
   std::string screen_;
+  ColourCode colourCode_{*this, quantities};
+  OhmsLaw ohmsLaw_{*this, quantities, [this] { start(); }};
+  ElectricPower electricPower_{*this, quantities};
+  WorkMechanics workMechanics_{*this, quantities};
 };
 
 }  // namespace kapi1
