@@ -31,6 +31,8 @@ const Ladder& frequencyLadder() {
   return l;
 }
 
+const Prompt kNext{23, 32, "WEITER (J/N)", NormalText};
+
 const std::string kWaveBandBlank(45, ' ');
 
 void audioLongWaveBand(TextConsole& con) {
@@ -40,10 +42,6 @@ void audioLongWaveBand(TextConsole& con) {
 }
 
 }  // namespace
-
-void AlternatingCurrent::nextOrMainMenu(int col) {
-  if (!yesNoPrompt(con, {23, col, "WEITER (J/N)", NormalText}, "jJnN")) returnToMainMenu();
-}
 
 void AlternatingCurrent::acInfo() {
   con.clearScreen();
@@ -69,9 +67,7 @@ void AlternatingCurrent::acInfo() {
 }
 
 void AlternatingCurrent::wavelengthTablePage() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 2, 17, " WICHTIGE WERTE FÜR FREQUENZ UND WELLENLÄNGE ");
+  bandedPage(2, 17, " WICHTIGE WERTE FÜR FREQUENZ UND WELLENLÄNGE ");
   const char* rule = "╟────────╫──────────╢";
   reverseBand(con, 7, 27,
               {"╔════════╦══════════╗", "║ 1000 m ║  300 kHz ║", rule, "║  300 m ║ 1000 kHz ║", rule,
@@ -105,9 +101,7 @@ void AlternatingCurrent::peakVoltageScreen() {
   static const CountRules<InputErrorKind> rules{{"--", InputErrorKind::InputsMissing},
                                                 {"gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 2, 17, "  Effektiv und Maximalspannung bei Sinusform  ");
+    bandedPage(2, 17, "  Effektiv und Maximalspannung bei Sinusform  ");
     writeAt(8, 30, "nur eine Eingabe");
     writeLabels(fields);
     readFields(fields);
@@ -117,12 +111,10 @@ void AlternatingCurrent::peakVoltageScreen() {
     }
     if (U == 0) U = 0.707f * Um;
     if (Um == 0) Um = 1.414f * U;
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 2, 17, "  EFFEKTIV UND MAXIMALSPANNUNG BEI SINUSFORM  ");
+    bandedPage(2, 17, "  EFFEKTIV UND MAXIMALSPANNUNG BEI SINUSFORM  ");
     writeResults<float>({{U, voltageLadder(), 11, 48, "Effektivspannung Ueff:", 18},
                          {Um, voltageLadder(), 15, 48, "Maximalspannung  Umax:", 18}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -132,9 +124,7 @@ void AlternatingCurrent::angularFrequencyScreen() {
   static const CountRules<InputErrorKind> rules{{"--", InputErrorKind::InputsMissing},
                                                 {"gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 2, 17, "  FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM  ");
+    bandedPage(2, 17, "  FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM  ");
     writeAt(8, 30, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -148,7 +138,7 @@ void AlternatingCurrent::angularFrequencyScreen() {
     titleBand(con, 2, 17, "  FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM  ");
     writeResults<float>({{f, frequencyLadder(), 10, 44, "Frequenz     :", 25},
                          {w, plain("########,.## w"), 14, 39, "Kreisfrequenz:", 25, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -184,7 +174,7 @@ void AlternatingCurrent::audioLongWaveScreen() {
         {{lambda, plain("############,.### m"), 12, 38, "Wellenlänge     :", 18, Order::LabelFirst},
          {f, plain("############,.### kHz"), 14, 38, "Frequenz        :", 18, Order::LabelFirst},
          {T, plain("############,.### µs"), 16, 38, "Schwingungsdauer:", 18, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -198,8 +188,7 @@ void AlternatingCurrent::mediumShortWaveScreen() {
                                                 {"g*g", InputErrorKind::OnlyOneInput},
                                                 {"*gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    screenHeader(con, 2, 25, "  MITTEL UND KURZWELLEN  ");
-    con.hideKeyLine();
+    bandedPage(2, 25, "  MITTEL UND KURZWELLEN  ");
     writeAt(7, 30, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -220,7 +209,7 @@ void AlternatingCurrent::mediumShortWaveScreen() {
         {{f, plain("##########,.### kHz"), 10, 38, "Frequenz        :", 18, Order::LabelFirst},
          {lambda, plain("##########,.### m"), 13, 38, "Wellenlänge     :", 18, Order::LabelFirst},
          {T, plain("##########,.### µs"), 16, 38, "Schwingungsdauer:", 18, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -233,8 +222,7 @@ void AlternatingCurrent::vhfUhfScreen() {
                                                 {"---", InputErrorKind::InputsMissing},
                                                 {"g*g", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    screenHeader(con, 2, 20, "  METERWELLEN (UKW) UND DEZIMETERWELLEN  ");
-    con.hideKeyLine();
+    bandedPage(2, 20, "  METERWELLEN (UKW) UND DEZIMETERWELLEN  ");
     writeAt(7, 33, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -251,7 +239,7 @@ void AlternatingCurrent::vhfUhfScreen() {
         {{f, plain("##########,.### MHz"), 10, 39, "Frequenz        :", 22, Order::LabelFirst},
          {lambda, plain("##########,.### m"), 13, 39, "Wellenlänge     :", 22, Order::LabelFirst},
          {T, plain("##########,.### µs"), 16, 39, "Schwingungsdauer:", 22, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 

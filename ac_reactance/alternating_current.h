@@ -3,14 +3,14 @@
 // wavelengths and frequencies, and five calculations (effective and peak voltage,
 // angular frequency, frequency, wavelength and period in three bands).
 #include "ac_reactance/quantities.h"
-#include "frame/topic.h"
+#include "ac_reactance/kapi2_topic.h"
 
 namespace kapi2 {
 
-class AlternatingCurrent : public frame::Topic {
+class AlternatingCurrent : public Kapi2Topic {
  public:
   AlternatingCurrent(frame::Program& program, Quantities& q)
-      : Topic(program), U(q.U), Um(q.Um), f(q.f), w(q.w), lambda(q.lambda), T(q.T) {}
+      : Kapi2Topic(program), U(q.U), Um(q.Um), f(q.f), w(q.w), lambda(q.lambda), T(q.T) {}
 
   [[noreturn]] void acInfo();
 
@@ -23,8 +23,6 @@ class AlternatingCurrent : public frame::Topic {
   [[noreturn]] void mediumShortWaveScreen();
   [[noreturn]] void vhfUhfScreen();
 
-  // The result prompt of every screen: J or j the same screen again, N or n the menu.
-  void nextOrMainMenu(int col = 32);
 
   frame::Single &U, &Um, &f, &w, &lambda, &T;
 };

@@ -10,9 +10,11 @@ namespace kapi2 {
 using namespace frame;
 using enum InputErrorKind;
 
-void Capacitance::nextOrMainMenu(std::string_view prompt) {
-  if (!yesNoPrompt(con, {23, 32, prompt}, "jJnN")) returnToMainMenu();
-}
+namespace {
+
+const Prompt kNext{23, 32, "WEITER (J/N)"};
+
+}  // namespace
 
 void Capacitance::plateCapacitorInfo() {
   con.clearScreen();
@@ -136,8 +138,7 @@ void Capacitance::plateCapacitorScreen() {
       {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
       {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
-    screenHeader(con, 2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
-    con.hideKeyLine();
+    bandedPage(2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
     writeAt(7, 35, "nur drei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -149,8 +150,7 @@ void Capacitance::plateCapacitorScreen() {
     if (A == 0) A = C / (0.0884f * eps) * a;
     if (a == 0) a = 0.0884f * A * eps / C;
     if (eps == 0) eps = C / (A * 0.0884f) * a;
-    screenHeader(con, 2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
-    con.hideKeyLine();
+    bandedPage(2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
     // The labels reach into the value's first columns: the value, written after its
     // label, keeps every digit.
     writeResults<float>(
@@ -158,7 +158,7 @@ void Capacitance::plateCapacitorScreen() {
          {a, plain("##########.### cm"), 13, 45, "Plattenabstand            :", 20, Order::LabelFirst},
          {eps, plain("##########.#  "), 16, 45, "Dielektrizitätskonstante  :", 20, Order::LabelFirst},
          {A, plain("##########.### cm²"), 19, 45, "Plattenfläche             :", 20, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -169,8 +169,7 @@ void Capacitance::capacitorsInSeriesScreen() {
   static const CountRules<InputErrorKind> firstRules{{"ggg", OnlyTwoInputs}, {"---", InputsMissing}};
   static const CountRules<InputErrorKind> lastRules{{"g--", OneInputMissing}, {"-g-", OneInputMissing}};
   for (;;) {
-    screenHeader(con, 2, 23, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
-    con.hideKeyLine();
+    bandedPage(2, 23, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
     writeAt(7, 32, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -194,13 +193,12 @@ void Capacitance::capacitorsInSeriesScreen() {
       inputErrorBanner(con);
       continue;
     }
-    screenHeader(con, 2, 20, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
-    con.hideKeyLine();
+    bandedPage(2, 20, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
     writeResults<float>(
         {{C1, plain("##########,.### nF"), 10, 38, "KONDENSATOR C1:", 18, Order::LabelFirst},
          {C2, plain("##########,.### nF"), 13, 38, "KONDENSATOR C2:", 18, Order::LabelFirst},
          {Cg, plain("##########,.### nF"), 16, 38, "GESAMTKAPAZITÄT:", 18, Order::LabelFirst}});
-    nextOrMainMenu();
+    nextOrMainMenu(kNext);
   }
 }
 
@@ -212,13 +210,12 @@ void Capacitance::capacitorsInParallelScreen() {
                              {C4, 16, 23, "Kondensator (C4 nF):   ", 0, atMost(pow10(9)), LabelAsPrompt},
                              {C5, 18, 23, "Kondensator (C5 nF):   ", 0, atMost(pow10(9)), LabelAsPrompt}};
   for (;;) {
-    screenHeader(con, 2, 23, "  KAPAZITÄTEN IN PARALLELSCHALTUNG  ");
-    con.hideKeyLine();
+    bandedPage(2, 23, "  KAPAZITÄTEN IN PARALLELSCHALTUNG  ");
     readFields(fields);
     Cg = C1 + C2 + C3 + C4 + C5;
     writeResults<float>(
         {{Cg, plain("##########,.### nF"), 20, 40, "Gesamtkapazität:", 23, Order::LabelFirst}});
-    nextOrMainMenu("(WEITER (J/N)");
+    nextOrMainMenu({23, 32, "(WEITER (J/N)"});
   }
 }
 

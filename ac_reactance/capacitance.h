@@ -4,14 +4,14 @@
 // capacitor, two capacitors in series, five in parallel).
 #include "ac_reactance/capacitive_reactance.h"
 #include "ac_reactance/quantities.h"
-#include "frame/topic.h"
+#include "ac_reactance/kapi2_topic.h"
 
 namespace kapi2 {
 
-class Capacitance : public frame::Topic {
+class Capacitance : public Kapi2Topic {
  public:
   Capacitance(frame::Program& program, Quantities& q, CapacitiveReactance& reactance)
-      : Topic(program),
+      : Kapi2Topic(program),
         reactance_(reactance),
         A(q.A),
         a(q.a),
@@ -34,7 +34,6 @@ class Capacitance : public frame::Topic {
   [[noreturn]] void capacitorsInSeriesScreen();
   [[noreturn]] void capacitorsInParallelScreen();
 
-  void nextOrMainMenu(std::string_view prompt = "WEITER (J/N)");
 
   CapacitiveReactance& reactance_;
   frame::Single &A, &a, &eps, &C, &C1, &C2, &C3, &C4, &C5, &Cg;

@@ -148,7 +148,7 @@ void CapacitiveReactance::capacitiveReactanceScreen() {
     writeResults<float>({{C, capacitanceLadder(), 10, 45, ""},
                          {f, frequencyLadder(), 13, 45, ""},
                          {Xc, reactanceLadder(), 16, 45, ""}});
-    if (!yesNoPrompt(con, {23, 35, "WEITER (J/N)"}, "jJnN")) returnToMainMenu();
+    nextOrMainMenu({23, 35, "WEITER (J/N)"});
   }
 }
 
@@ -162,8 +162,7 @@ void CapacitiveReactance::xcFromVoltageCurrentScreen() {
                                                 {"*--", OneInputMissing},
                                                 {"-*-", OneInputMissing}};
   for (;;) {
-    screenHeader(con, 2, 23, " Xc AUS SPANNUNGS - STROMMESSUNG ");
-    con.hideKeyLine();
+    bandedPage(2, 23, " Xc AUS SPANNUNGS - STROMMESSUNG ");
     writeAt(7, 31, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -177,7 +176,7 @@ void CapacitiveReactance::xcFromVoltageCurrentScreen() {
     writeResults<float>({{U, voltageLadder(), 10, 45, ""},
                          {I, currentLadder(), 13, 45, ""},
                          {Xc, reactanceLadder(), 16, 45, ""}});
-    if (!yesNoPrompt(con, {23, 32, "WEITER (J/N)"}, "jJnN")) returnToMainMenu();
+    nextOrMainMenu({23, 32, "WEITER (J/N)"});
   }
 }
 
@@ -198,8 +197,7 @@ void CapacitiveReactance::capacitanceFromVoltageCurrentScreen() {
       {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
       {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
-    screenHeader(con, 2, 20, " KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ ");
-    con.hideKeyLine();
+    bandedPage(2, 20, " KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ ");
     writeAt(7, 31, "nur drei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -215,7 +213,7 @@ void CapacitiveReactance::capacitanceFromVoltageCurrentScreen() {
                          {I, currentLadder(), 12, 45, ""},
                          {f, frequencyLadder(), 14, 45, ""},
                          {C, capacitanceLadder(), 16, 45, ""}});
-    if (!yesNoPrompt(con, {23, 33, "WEITER (J/N)", NormalText}, "jJnN")) returnToMainMenu();
+    nextOrMainMenu({23, 33, "WEITER (J/N)", NormalText});
   }
 }
 

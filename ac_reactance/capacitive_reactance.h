@@ -3,14 +3,14 @@
 // results in place (reactance from capacitance and frequency, reactance from voltage
 // and current, capacitance from voltage, current and frequency).
 #include "ac_reactance/quantities.h"
-#include "frame/topic.h"
+#include "ac_reactance/kapi2_topic.h"
 
 namespace kapi2 {
 
-class CapacitiveReactance : public frame::Topic {
+class CapacitiveReactance : public Kapi2Topic {
  public:
   CapacitiveReactance(frame::Program& program, Quantities& q)
-      : Topic(program), C(q.C), f(q.f), Xc(q.Xc), U(q.U), I(q.I) {}
+      : Kapi2Topic(program), C(q.C), f(q.f), Xc(q.Xc), U(q.U), I(q.I) {}
 
   [[noreturn]] void capacitiveReactanceInfo();
 

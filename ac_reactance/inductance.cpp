@@ -11,6 +11,8 @@ using enum InputErrorKind;
 
 namespace {
 
+Prompt next(int col) { return {23, col, "WEITER (J/N)", NormalText}; }
+
 void xlFromVoltageCurrentBand(TextConsole& con) {
   const std::string blank(39, ' ');
   reverseBand(con, 3, 20,
@@ -25,8 +27,10 @@ void inductanceFromVoltageCurrentBand(TextConsole& con) {
 
 }  // namespace
 
-void Inductance::nextOrMainMenu(int col) {
-  if (!yesNoPrompt(con, {23, col, "WEITER (J/N)", NormalText}, "jJnN")) returnToMainMenu();
+void Inductance::reactanceFromTheOtherTwo() {
+  if (L == 0) L = XL / (f * 6.28f);
+  if (f == 0) f = XL / (L * 6.28f);
+  if (XL == 0) XL = 6.28f * L * f;
 }
 
 void Inductance::inductanceFormulaPage() {
@@ -105,9 +109,7 @@ void Inductance::inductanceLegendPage() {
 }
 
 void Inductance::henryTablePage() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 3, 27, "  TEILE DER EINHEIT HENRY  ");
+  bandedPage(3, 27, "  TEILE DER EINHEIT HENRY  ");
   const char* rule = "╠═══════╬═══════╬═══════╬═══════╬═══════╣";
   reverseBand(con, 9, 20,
               {"╔═══════╦═══════╦═══════╦═══════╦═══════╗", "║       ║   H   ║   mH  ║   µH  ║   nH  ║", rule,
@@ -150,8 +152,7 @@ void Inductance::coilInductanceScreen() {
                              {A, 14, 20, "Querschnitt    A cm²:", 45, above(0).below(pow10(4))},
                              {l, 16, 20, "Feldlinienlänge l cm:", 45, above(0).below(pow10(4))}};
   for (;;) {
-    screenHeader(con, 3, 25, "  INDUKTIVITÄT VON SPULEN  ");
-    con.hideKeyLine();
+    bandedPage(3, 25, "  INDUKTIVITÄT VON SPULEN  ");
     writeLabels(fields);
     readFields(fields);
     X = power(N, 2) * mur;
@@ -162,7 +163,7 @@ void Inductance::coilInductanceScreen() {
                          {mur, plain("##########,.#"), 14, 42, "rel. Permeabilität:", 18, Order::LabelFirst},
                          {A, plain("##########,.# cm²"), 16, 42, "Querschnitt       :", 18, Order::LabelFirst},
                          {l, plain("##########,.# cm"), 18, 42, "Feldlinienlänge   :", 18, Order::LabelFirst}});
-    nextOrMainMenu(35);
+    nextOrMainMenu(next(35));
   }
 }
 
@@ -176,9 +177,7 @@ void Inductance::mainsReactanceScreen() {
                                                 {{atMost(0), above(1), atMost(0)}, OneInputMissing},
                                                 {{atMost(0), atMost(0), either}, OneInputMissing}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
+    bandedPage(3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
     writeAt(7, 30, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -186,16 +185,12 @@ void Inductance::mainsReactanceScreen() {
       inputError(*kind);
       continue;
     }
-    if (L == 0) L = XL / (f * 6.28f);
-    if (f == 0) f = XL / (L * 6.28f);
-    if (XL == 0) XL = 6.28f * L * f;
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
+    reactanceFromTheOtherTwo();
+    bandedPage(3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
     writeResults<float>({{L, plain("##########,.# H"), 10, 45, "Induktivität  :", 20, Order::LabelFirst},
                          {f, plain("##########,.# Hz"), 13, 45, "Frequenz      :", 20, Order::LabelFirst},
                          {XL, plain("##########,.# Ω"), 16, 45, "ind.Widerstand:", 20, Order::LabelFirst}});
-    nextOrMainMenu(35);
+    nextOrMainMenu(next(35));
   }
 }
 
@@ -209,9 +204,7 @@ void Inductance::hfReactanceScreen() {
                                                 {{above(1), atMost(0), atMost(0)}, OneInputMissing},
                                                 {{atMost(0), above(1), atMost(0)}, OneInputMissing}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
+    bandedPage(3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
     writeAt(8, 30, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -220,16 +213,12 @@ void Inductance::hfReactanceScreen() {
       continue;
     }
     // µH times MHz gives Ω.
-    if (L == 0) L = XL / (f * 6.28f);
-    if (f == 0) f = XL / (L * 6.28f);
-    if (XL == 0) XL = 6.28f * L * f;
-    con.clearScreen();
-    con.hideKeyLine();
-    titleBand(con, 3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
+    reactanceFromTheOtherTwo();
+    bandedPage(3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
     writeResults<float>({{L, plain("##########,.### µH"), 10, 43, "Induktivität    :", 20, Order::LabelFirst},
                          {f, plain("##########,.### MHz"), 13, 43, "Frequenz        :", 20, Order::LabelFirst},
                          {XL, plain("##########,.#   Ω"), 16, 43, "Ind. Widerstand :", 20, Order::LabelFirst}});
-    nextOrMainMenu(32);
+    nextOrMainMenu(next(32));
   }
 }
 
@@ -262,7 +251,7 @@ void Inductance::xlFromVoltageCurrentScreen() {
     writeResults<float>({{U, plain("##########,.### V"), 10, 39, "Wechselspannung :", 20, Order::LabelFirst},
                          {I, plain("##########,.### mA"), 13, 39, "Wechselstrom    :", 20, Order::LabelFirst},
                          {XL, plain("##########,.##  Ω"), 16, 39, "ind. Widerstand :", 20, Order::LabelFirst}});
-    nextOrMainMenu(32);
+    nextOrMainMenu(next(32));
   }
 }
 
@@ -305,7 +294,7 @@ void Inductance::inductanceFromVoltageCurrentScreen() {
                          {I, plain("##########,.### mA"), 13, 37, "Strom       :", 20, Order::LabelFirst},
                          {f, plain("##########,.#   Hz"), 16, 37, "Frequenz    :", 20, Order::LabelFirst},
                          {L, plain("##########,.### H"), 19, 37, "Induktivität:", 20, Order::LabelFirst}});
-    nextOrMainMenu(32);
+    nextOrMainMenu(next(32));
   }
 }
 

@@ -3,14 +3,14 @@
 // henry, and five calculations (coil inductance from its winding data, reactance at
 // mains and at high frequency, reactance and inductance from voltage and current).
 #include "ac_reactance/quantities.h"
-#include "frame/topic.h"
+#include "ac_reactance/kapi2_topic.h"
 
 namespace kapi2 {
 
-class Inductance : public frame::Topic {
+class Inductance : public Kapi2Topic {
  public:
   Inductance(frame::Program& program, Quantities& q)
-      : Topic(program), N(q.N), mur(q.mur), A(q.A), l(q.l), X(q.X), L(q.L), f(q.f), XL(q.XL), U(q.U), I(q.I) {}
+      : Kapi2Topic(program), N(q.N), mur(q.mur), A(q.A), l(q.l), X(q.X), L(q.L), f(q.f), XL(q.XL), U(q.U), I(q.I) {}
 
   [[noreturn]] void inductanceFormulaPage();
 
@@ -24,7 +24,9 @@ class Inductance : public frame::Topic {
   [[noreturn]] void xlFromVoltageCurrentScreen();
   [[noreturn]] void inductanceFromVoltageCurrentScreen();
 
-  void nextOrMainMenu(int col);
+  // XL = 2π · L · f, or L or f from the other two.
+  void reactanceFromTheOtherTwo();
+
 
   frame::Single &N, &mur, &A, &l, &X, &L, &f, &XL, &U, &I;
 };
