@@ -12,46 +12,6 @@ using namespace frame;
 using screentest::esc;
 using screentest::expectScreen;
 
-struct ResultCase {
-  std::vector<std::string> typed;
-  std::string result;  // the result row from the label on
-};
-
-void expectResults(std::string_view menuKeys, int row, int col, const std::vector<ResultCase>& cases) {
-  for (const ResultCase& c : cases) {
-    SCOPED_TRACE(c.result);
-    Kapi1Run r;
-    r.keys(kTitle).keys(menuKeys);
-    for (const std::string& v : c.typed) r.term.line(v);
-    r.last();
-    EXPECT_EQ(r.at(row, col, c.result), c.result);
-    EXPECT_EQ(r.term.beeps, 0);
-  }
-}
-
-struct MessageCase {
-  std::vector<std::string> typed;
-  int col;
-  std::string message;  // on row 22
-};
-
-// Each message of the check, then a key: the screen anew with every field empty.
-void expectMessages(std::string_view menuKeys, const std::vector<MessageCase>& cases) {
-  for (const MessageCase& c : cases) {
-    SCOPED_TRACE(c.message);
-    Kapi1Run r;
-    r.keys(kTitle).keys(menuKeys);
-    for (const std::string& v : c.typed) r.term.line(v);
-    r.keys("x");
-    const ScreenModel& fresh = r.last();
-    const ScreenModel& message = r.fromEnd(2);
-    EXPECT_EQ(screentest::textAt(message, 22, c.col, c.message), c.message);
-    EXPECT_EQ(screentest::colorsAt(message, 22, c.col, 1), "M");
-    EXPECT_EQ(fresh.rowText(19).find("beträgt"), std::string::npos);
-    EXPECT_EQ(fresh.rowText(22), std::string(80, ' '));
-  }
-}
-
 TEST(OhmsLawInfo, FormulasLegendAndPrompt) {
   Kapi1Run r;
   r.keys(" 2");
