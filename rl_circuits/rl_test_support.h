@@ -1,0 +1,59 @@
+#pragma once
+// Test steps shared by the screen tests of KAPI_4 and KAPI_44: the key scripts that
+// lead to a topic's screens, and the rows of a screen as text.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/cp437.h"
+#include "frame/test_support/screen_test_support.h"
+#include "frame/test_support/whole_screen.h"
+#include "rl_circuits/kapi44_program.h"
+#include "rl_circuits/kapi4_program.h"
+
+namespace kapi4::rltest {
+
+using screentest::EventTerminal;
+using screentest::ProgramRun;
+
+// Each value typed into its field and ended with Enter.
+inline EventTerminal& fields(EventTerminal& t, std::initializer_list<std::string_view> values) {
+  for (std::string_view v : values) t.line(v);
+  return t;
+}
+
+// KAPI_4 from its title to the case menu of the series (1) or the parallel (2) circuit.
+inline EventTerminal& toCaseMenu(EventTerminal& t, char circuit) {
+  return t.keys(" 1").keys(std::string(1, circuit)).keys("xj");
+}
+
+// KAPI_44 from its menu to the resonance-frequency menu, or to the resonance-resistance menu.
+inline EventTerminal& toFrequencyMenu(EventTerminal& t) { return t.keys("1xj"); }
+inline EventTerminal& toResistanceMenu(EventTerminal& t) { return t.keys("2xxxj"); }
+
+// The rows of a screen as UTF-8 text without trailing blanks.
+inline std::vector<std::string> rows(const frame::ScreenModel& s, int first, int last) {
+  std::vector<std::string> out;
+  for (int r = first; r <= last; ++r) {
+    std::string text = frame::cp437ToUtf8(s.rowCp437(r));
+    text.erase(text.find_last_not_of(' ') + 1);
+    out.push_back(text);
+  }
+  return out;
+}
+
+// The screen at the last key wait before the script ran out.
+template <class P>
+const frame::ScreenModel& lastScreen(const ProgramRun<P>& r) {
+  return r.screen();
+}
+
+// The screen shown at the n-th Beep (counted from 0), as the message stood.
+template <class P>
+std::string messageAt(const ProgramRun<P>& r, std::size_t n) {
+  const frame::ScreenModel& s = r.term.beepScreens.at(n);
+  return frame::cp437ToUtf8(s.rowCp437(22)) + "|" + frame::cp437ToUtf8(s.rowCp437(23));
+}
+
+}  // namespace kapi4::rltest
