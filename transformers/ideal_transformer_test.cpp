@@ -175,19 +175,14 @@ TEST(IdealCases, EachCaseScreenBesideTheSketchAndItsResults) {
   for (const IdealCase& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run typed;
-    typed.term.keys(kToIdealCaseMenu).keys(std::string(1, c.key));
-    enter(typed, {c.entries[0], c.entries[1], c.entries[2]});
-    typed.term.keys(c.entries[3]);
-    typed.run();
+    play(typed, kToIdealCaseMenu, c.key, {c.entries[0], c.entries[1], c.entries[2]}, c.entries[3]);
     Picture p = idealHeader();
     withTwoWindingSketch(p);
     for (int i = 0; i < 4; ++i) p.put(10 + 2 * i, 39, c.labels[i]).put(10 + 2 * i, c.inputCol, c.entries[i]);
     p.expectOn(typed.screen(), "case screen");
 
     Kapi6Run r;
-    r.term.keys(kToIdealCaseMenu).keys(std::string(1, c.key));
-    enter(r, {c.entries.begin(), c.entries.end()});
-    r.run();
+    play(r, kToIdealCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
     idealResultScreen(c.results).expectOn(r.screen(), "result screen");
     EXPECT_FALSE(r.screen().cursorVisible());
   }
@@ -198,9 +193,7 @@ TEST(IdealCases, FieldsAreReadInTheOrderOfTheRowsAtTheCaseColumn) {
     SCOPED_TRACE(std::string("case ") + c.key);
     for (int i = 0; i < 4; ++i) {
       Kapi6Run r;
-      r.term.keys(kToIdealCaseMenu).keys(std::string(1, c.key));
-      enter(r, {c.entries.begin(), c.entries.begin() + i});
-      r.run();
+      play(r, kToIdealCaseMenu, c.key, {c.entries.begin(), c.entries.begin() + i});
       expectWaitingAt(r.screen(), 10 + 2 * i, c.inputCol);
     }
   }
@@ -211,9 +204,7 @@ TEST(IdealCases, RatiosAndPowerAgreeWithTheIdealTransformer) {
   for (const IdealCase& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run r;
-    r.term.keys(kToIdealCaseMenu).keys(std::string(1, c.key));
-    enter(r, {c.entries.begin(), c.entries.end()});
-    r.run();
+    play(r, kToIdealCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
     auto value = [&](int row, int col) {
       const std::string shown = r.screen().textAt(row, col, 14);
       double v = std::stod(shown);
@@ -239,10 +230,7 @@ TEST(IdealCases, YesLeadsToTheMenuOfCasesAndNoStraightToTheMainMenu) {
   idealCaseMenu().expectOn(yes.screen());
 
   Kapi6Run no;
-  no.term.keys(kToIdealCaseMenu).keys("1");
-  enter(no, {"230", "23", "1000", "500"});
-  no.term.keys("n");
-  no.run();
+  play(no, kToIdealCaseMenu, '1', {"230", "23", "1000", "500"}, "n");
   EXPECT_EQ(no.screen().textAt(12, 11, 60), "        < 1 >   N E T Z - T R A N S F O R M A T O R         ");
 }
 
@@ -268,21 +256,8 @@ TEST(IdealRanges, AValueOutsideIsReadAgainInPlaceBothEndsBelongToTheRange) {
   for (const Range& g : ranges) {
     SCOPED_TRACE(std::string("case ") + g.key + " field " + std::to_string(g.field) + " " + g.refused);
     const IdealCase& c = kCases[g.key - '1'];
-    std::vector<std::string> before(c.entries.begin(), c.entries.begin() + g.field);
-    Kapi6Run refused;
-    refused.term.keys(kToIdealCaseMenu).keys(std::string(1, g.key));
-    enter(refused, before);
-    enter(refused, {g.refused});
-    refused.run();
-    expectWaitingAt(refused.screen(), 10 + 2 * g.field, c.inputCol);
-    EXPECT_EQ(refused.term.beeps, 0);
-
-    Kapi6Run accepted;
-    accepted.term.keys(kToIdealCaseMenu).keys(std::string(1, g.key));
-    enter(accepted, before);
-    enter(accepted, {g.refused, g.accepted});
-    accepted.run();
-    EXPECT_NE(accepted.screen().row(), 10 + 2 * g.field) << "the field is left";
+    expectReadAgain(kToIdealCaseMenu, g.key, {c.entries.begin(), c.entries.begin() + g.field}, 10 + 2 * g.field,
+                    c.inputCol, g.refused, g.accepted);
   }
 }
 
@@ -316,9 +291,7 @@ TEST(IdealEdges, TurnsAndCurrentsAsTheResultScreenShowsThem) {
     SCOPED_TRACE(std::string("case ") + s.key + " " + s.entries[0] + " " + s.entries[1] + " " + s.entries[2] + " " +
                  s.entries[3]);
     Kapi6Run r;
-    r.term.keys(kToIdealCaseMenu).keys(std::string(1, s.key));
-    enter(r, {s.entries.begin(), s.entries.end()});
-    r.run();
+    play(r, kToIdealCaseMenu, s.key, {s.entries.begin(), s.entries.end()});
     EXPECT_EQ(r.screen().textAt(s.row, s.col, screentest::cellsOf(s.text)), s.text);
     EXPECT_EQ(r.screen().textAt(23, 35, 12), "WEITER (J/N)");
   }

@@ -100,6 +100,32 @@ inline void enter(Kapi6Run& r, const std::vector<std::string>& entries) {
   for (const std::string& e : entries) r.term.line(e);
 }
 
+// The keys to a menu, the key of its entry, each entry typed into a field and ended
+// with Enter, the keys after; then the run until the script is used up.
+inline void play(Kapi6Run& r, std::string_view toMenu, char key, const std::vector<std::string>& entries = {},
+                 std::string_view after = {}) {
+  r.term.keys(toMenu).keys(std::string(1, key));
+  enter(r, entries);
+  r.term.keys(after);
+  r.run();
+}
+
+// A value outside the range of the field at row, col is read again in place, without
+// a Beep, over the text typed before; a value inside then leaves the field.
+inline void expectReadAgain(std::string_view toMenu, char key, std::vector<std::string> entries, int row, int col,
+                            const std::string& refused, const std::string& accepted) {
+  entries.push_back(refused);
+  Kapi6Run again;
+  play(again, toMenu, key, entries);
+  expectWaitingAt(again.screen(), row, col);
+  EXPECT_EQ(again.screen().textAt(row, col, static_cast<int>(refused.size())), refused);
+  EXPECT_EQ(again.term.beeps, 0);
+  entries.push_back(accepted);
+  Kapi6Run left;
+  play(left, toMenu, key, entries);
+  EXPECT_NE(left.screen().row(), row) << "the field is left";
+}
+
 // The screen at the wait before the last one.
 inline const frame::ScreenModel& beforeLastWait(const Kapi6Run& r) {
   EXPECT_GE(r.term.snapshots.size(), 2u);

@@ -133,10 +133,7 @@ TEST(LossyCases, EachCaseScreenAndItsResults) {
     const bool sketch = c.key != '6';
     const int labelCol = sketch ? 38 : 25, inputCol = sketch ? 60 : 50;
     Kapi6Run typed;
-    typed.term.keys(kToLossyCaseMenu).keys(std::string(1, c.key));
-    enter(typed, {c.entries[0], c.entries[1], c.entries[2]});
-    typed.term.keys(c.entries[3]);
-    typed.run();
+    play(typed, kToLossyCaseMenu, c.key, {c.entries[0], c.entries[1], c.entries[2]}, c.entries[3]);
     Picture p = lossyHeader();
     if (sketch) withTwoWindingSketch(p);
     for (int i = 0; i < 4; ++i) p.put(10 + 2 * i, labelCol, c.labels[i]).put(10 + 2 * i, inputCol, c.entries[i]);
@@ -144,16 +141,12 @@ TEST(LossyCases, EachCaseScreenAndItsResults) {
 
     for (int i = 0; i < 4; ++i) {
       Kapi6Run waiting;
-      waiting.term.keys(kToLossyCaseMenu).keys(std::string(1, c.key));
-      enter(waiting, {c.entries.begin(), c.entries.begin() + i});
-      waiting.run();
+      play(waiting, kToLossyCaseMenu, c.key, {c.entries.begin(), c.entries.begin() + i});
       expectWaitingAt(waiting.screen(), 10 + 2 * i, inputCol);
     }
 
     Kapi6Run r;
-    r.term.keys(kToLossyCaseMenu).keys(std::string(1, c.key));
-    enter(r, {c.entries.begin(), c.entries.end()});
-    r.run();
+    play(r, kToLossyCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
     lossyResultScreen(c.results).expectOn(r.screen(), "result screen");
     EXPECT_FALSE(r.screen().cursorVisible());
   }
@@ -164,9 +157,7 @@ TEST(LossyCases, PowersAndEfficiencyAgreeWithTheirDefinitions) {
   for (const LossyCase& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run r;
-    r.term.keys(kToLossyCaseMenu).keys(std::string(1, c.key));
-    enter(r, {c.entries.begin(), c.entries.end()});
-    r.run();
+    play(r, kToLossyCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
     auto value = [&](int row) {
       const std::string shown = r.screen().textAt(row, 48, 11);
       double v = std::stod(shown);
@@ -183,17 +174,11 @@ TEST(LossyCases, PowersAndEfficiencyAgreeWithTheirDefinitions) {
 
 TEST(LossyCases, YesShowsTheFormulaPageBeforeTheMenuOfCases) {
   Kapi6Run r;
-  r.term.keys(kToLossyCaseMenu).keys("1");
-  enter(r, {"230", "23", "2", "80"});
-  r.term.keys("J");
-  r.run();
+  play(r, kToLossyCaseMenu, '1', {"230", "23", "2", "80"}, "J");
   lossyFormulaPage().expectOn(r.screen());
 
   Kapi6Run menu;
-  menu.term.keys(kToLossyCaseMenu).keys("1");
-  enter(menu, {"230", "23", "2", "80"});
-  menu.term.keys("Jj");
-  menu.run();
+  play(menu, kToLossyCaseMenu, '1', {"230", "23", "2", "80"}, "Jj");
   lossyCaseMenu().expectOn(menu.screen());
 }
 
@@ -236,9 +221,7 @@ TEST(LossyEdges, ResultLinesAtTheEndsOfTheirBands) {
     SCOPED_TRACE(std::string("case ") + s.key + " " + s.entries[0] + " " + s.entries[1] + " " + s.entries[2] + " " +
                  s.entries[3]);
     Kapi6Run r;
-    r.term.keys(kToLossyCaseMenu).keys(std::string(1, s.key));
-    enter(r, {s.entries.begin(), s.entries.end()});
-    r.run();
+    play(r, kToLossyCaseMenu, s.key, {s.entries.begin(), s.entries.end()});
     EXPECT_EQ(r.screen().textAt(s.row, 48, screentest::cellsOf(s.text)), s.text);
     EXPECT_EQ(r.term.beeps, 0);
   }
@@ -261,20 +244,8 @@ TEST(LossyRanges, AValueOutsideIsReadAgainInPlaceEveryBoundBelongsToTheRange) {
     SCOPED_TRACE(std::string("case ") + g.key + " field " + std::to_string(g.field) + " " + g.refused);
     const LossyCase& c = kCases[g.key - '1'];
     const int inputCol = g.key == '6' ? 50 : 60;
-    std::vector<std::string> before(c.entries.begin(), c.entries.begin() + g.field);
-    Kapi6Run refused;
-    refused.term.keys(kToLossyCaseMenu).keys(std::string(1, g.key));
-    enter(refused, before);
-    enter(refused, {g.refused});
-    refused.run();
-    expectWaitingAt(refused.screen(), 10 + 2 * g.field, inputCol);
-
-    Kapi6Run accepted;
-    accepted.term.keys(kToLossyCaseMenu).keys(std::string(1, g.key));
-    enter(accepted, before);
-    enter(accepted, {g.refused, g.accepted});
-    accepted.run();
-    EXPECT_NE(accepted.screen().row(), 10 + 2 * g.field) << "the field is left";
+    expectReadAgain(kToLossyCaseMenu, g.key, {c.entries.begin(), c.entries.begin() + g.field}, 10 + 2 * g.field,
+                    inputCol, g.refused, g.accepted);
   }
 }
 

@@ -129,24 +129,18 @@ Picture onePrimaryMainsScreen() {
 
 TEST(OnePrimaryMains, FieldsAtColumn50AfterAllLabels) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
-  r.run();
+  play(r, kToMainsMethodMenu, '1');
   onePrimaryMainsScreen().expectOn(r.screen());
   expectWaitingAt(r.screen(), 10, 50);
 }
 
 TEST(OnePrimaryMains, ComputesTheCrossSectionWhenItIsNotGiven) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
-  enter(r, {"230", "12", "1"});
-  r.term.keys("  ");
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"230", "12", "1"}, "  ");
   onePrimaryMainsScreen().put(10, 50, "230").put(13, 50, "12").put(16, 50, "1").put(19, 50, "  ").expectOn(r.screen());
 
   Kapi6Run result;
-  result.term.keys(kToMainsMethodMenu).keys("1");
-  enter(result, {"230", "12", "1", ""});
-  result.run();
+  play(result, kToMainsMethodMenu, '1', {"230", "12", "1", ""});
   // Ae = 1.2 · √12 = 4.157 cm²; Np = 37.5 · 230 / 4.157 = 2074.85; Ns = 40 · 12 / 4.157 = 115.5.
   mainsHeader()
       .put(10, 5, "Spannung     prim. :").put(10, 26, " 230.00 V")
@@ -166,10 +160,8 @@ TEST(OnePrimaryMains, ComputesTheCrossSectionWhenItIsNotGiven) {
 
 TEST(OnePrimaryMains, TypedCrossSectionAndScaledLines) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
   // 0.5 V at 2 mA: 1 mW; Ip = 1 mW / 5000 V = 0.2 µA falls below every band.
-  enter(r, {"5000", "0.5", "0.002", "2.5"});
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"5000", "0.5", "0.002", "2.5"});
   const frame::ScreenModel& s = r.screen();
   EXPECT_EQ(s.textAt(10, 26, 10), "   5.00 kV");
   EXPECT_EQ(s.textAt(12, 26, 9), "   0.00 A");
@@ -184,27 +176,19 @@ TEST(OnePrimaryMains, TypedCrossSectionAndScaledLines) {
 
 TEST(OnePrimaryMains, MicroampereBandOfThePrimaryCurrent) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
   // 1 W at 10000 V: 100 µA.
-  enter(r, {"10000", "1", "1", "50"});
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"10000", "1", "1", "50"});
   EXPECT_EQ(r.screen().textAt(12, 26, 10), " 100.00 µA");
   EXPECT_EQ(r.screen().textAt(10, 26, 10), "  10.00 kV");
 }
 
 TEST(OnePrimaryMains, YesLeadsToTheMenuOfVariantsAndNoToTheMainMenu) {
   Kapi6Run yes;
-  yes.term.keys(kToMainsMethodMenu).keys("1");
-  enter(yes, {"230", "12", "1", ""});
-  yes.term.keys("xj");
-  yes.run();
+  play(yes, kToMainsMethodMenu, '1', {"230", "12", "1", ""}, "xj");
   mainsMethodMenu().expectOn(yes.screen());
 
   Kapi6Run no;
-  no.term.keys(kToMainsMethodMenu).keys("1");
-  enter(no, {"230", "12", "1", ""});
-  no.term.keys("N");
-  no.run();
+  play(no, kToMainsMethodMenu, '1', {"230", "12", "1", ""}, "N");
   EXPECT_EQ(no.screen().textAt(15, 11, 60), "        < 2 >   T R A N S F O R M A T O R                   ");
 }
 
@@ -220,9 +204,7 @@ TEST(MainsTurns, TurnsBeyond32767AreCountedInFull) {
   for (const Case& c : {Case{"10000", "37500.0  Wdg", "  920.0  Wdg"}, Case{"8000", "30000.0  Wdg", "  920.0  Wdg"}}) {
     SCOPED_TRACE(c.Up);
     Kapi6Run r;
-    r.term.keys(kToMainsMethodMenu).keys("1");
-    enter(r, {c.Up, "230", "1", "10"});
-    r.run();
+    play(r, kToMainsMethodMenu, '1', {c.Up, "230", "1", "10"});
     EXPECT_EQ(r.screen().textAt(14, 25, 12), c.Np);
     EXPECT_EQ(r.screen().textAt(14, 65, 12), c.Ns);
     EXPECT_EQ(r.term.beeps, 0);
@@ -232,9 +214,7 @@ TEST(MainsTurns, TurnsBeyond32767AreCountedInFull) {
 TEST(MainsTurns, AQuotientOfExactly32767AndAHalfRoundsToTheEvenNumber) {
   // 37.5 · 8738 / 10 = 32767.5 exactly, a tie between 32767 and 32768.
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
-  enter(r, {"8738", "1", "1", "10"});
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"8738", "1", "1", "10"});
   EXPECT_EQ(r.screen().textAt(14, 25, 12), "32768.0  Wdg");
 }
 
@@ -265,29 +245,13 @@ TEST(MainsBounds, AValueOutOfRangeIsReadAgainInPlaceWithoutAMessage) {
   };
   for (const Bound& b : bounds) {
     SCOPED_TRACE(std::string(1, b.variant) + " row " + std::to_string(b.row) + " " + b.refused);
-    Kapi6Run refused;
-    refused.term.keys(kToMainsMethodMenu).keys(std::string(1, b.variant));
-    enter(refused, b.before);
-    enter(refused, {b.refused});
-    refused.run();
-    expectWaitingAt(refused.screen(), b.row, 50);
-    EXPECT_EQ(refused.screen().textAt(b.row, 50, static_cast<int>(b.refused.size())), b.refused);
-    EXPECT_EQ(refused.term.beeps, 0);
-
-    Kapi6Run accepted;
-    accepted.term.keys(kToMainsMethodMenu).keys(std::string(1, b.variant));
-    enter(accepted, b.before);
-    enter(accepted, {b.refused, b.accepted});
-    accepted.run();
-    EXPECT_NE(accepted.screen().row(), b.row) << "the field is left";
+    expectReadAgain(kToMainsMethodMenu, b.variant, b.before, b.row, 50, b.refused, b.accepted);
   }
 }
 
 TEST(MainsBounds, ANegativeCrossSectionCountsAsNotGiven) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
-  enter(r, {"230", "12", "1", "-3"});
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"230", "12", "1", "-3"});
   EXPECT_EQ(r.screen().textAt(18, 67, 10), "  4.2  cm²");
   EXPECT_EQ(r.screen().textAt(14, 25, 12), " 2075.0  Wdg");
 }
@@ -297,18 +261,13 @@ TEST(MainsBounds, ANegativeCrossSectionCountsAsNotGiven) {
 
 TEST(TwoPrimaryMains, BothPrimariesForTheFullPower) {
   Kapi6Run typed;
-  typed.term.keys(kToMainsMethodMenu).keys("2");
-  enter(typed, {"1500", "1500", "24", "2"});
-  typed.term.keys("0");
-  typed.run();
+  play(typed, kToMainsMethodMenu, '2', {"1500", "1500", "24", "2"}, "0");
   twoPrimaryMainsScreen()
       .put(10, 50, "1500").put(12, 50, "1500").put(14, 50, "24").put(16, 50, "2").put(18, 50, "0")
       .expectOn(typed.screen());
 
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("2");
-  enter(r, {"1500", "1500", "24", "2", ""});
-  r.run();
+  play(r, kToMainsMethodMenu, '2', {"1500", "1500", "24", "2", ""});
   // P = 48 W, Ae = 1.2 · √48 = 8.314 cm², Ip = 48 W / 1500 V = 32 mA,
   // Np = 37.5 · 1500 / 8.314 = 6765.9, Ns = 40 · 24 / 8.314 = 115.5.
   mainsHeader()
@@ -332,10 +291,8 @@ TEST(TwoPrimaryMains, BothPrimariesForTheFullPower) {
 
 TEST(TwoPrimaryMains, TheSecondPrimaryVoltageHasNoKilovoltBand) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("2");
   // Is = 1000 A, its bound: 12 kW; the second primary at 0.5 V carries 24000 A.
-  enter(r, {"1500", "0.5", "12", "1000", "50"});
-  r.run();
+  play(r, kToMainsMethodMenu, '2', {"1500", "0.5", "12", "1000", "50"});
   const frame::ScreenModel& s = r.screen();
   EXPECT_EQ(s.textAt(10, 28, 10), "   1.50 kV");
   EXPECT_EQ(s.textAt(15, 28, 10), " 500.00 mV");
@@ -361,18 +318,14 @@ Picture fourWindingMainsScreen() {
 
 TEST(FourWindingMains, CrossSectionWithoutTheFactorOfTheOtherVariants) {
   Kapi6Run typed;
-  typed.term.keys(kToMainsMethodMenu).keys("3");
-  enter(typed, {"230", "115", "12", "1", "6", "0.5"});
-  typed.run();
+  play(typed, kToMainsMethodMenu, '3', {"230", "115", "12", "1", "6", "0.5"});
   fourWindingMainsScreen()
       .put(8, 50, "230").put(10, 50, "115").put(12, 50, "12").put(14, 50, "1").put(16, 50, "6").put(18, 50, "0.5")
       .expectOn(typed.screen());
   expectWaitingAt(typed.screen(), 20, 50);
 
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("3");
-  enter(r, {"230", "115", "12", "1", "6", "0.5", ""});
-  r.run();
+  play(r, kToMainsMethodMenu, '3', {"230", "115", "12", "1", "6", "0.5", ""});
   // P = 12 W + 3 W = 15 W, Ae = √15 = 3.873 cm².
   mainsHeader()
       .put(9, 5, "Spannung     prim. 1 :").put(9, 28, " 230.00 V")
@@ -399,10 +352,8 @@ TEST(FourWindingMains, CrossSectionWithoutTheFactorOfTheOtherVariants) {
 
 TEST(FourWindingMains, CurrentsBelowOneMilliampereStayInAmpere) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("3");
   // P = 0.5 mW + 0.5 mW = 1 mW; 1 mW / 10 V = 0.1 mA, 1 mW / 0.5 V = 2 mA.
-  enter(r, {"10", "0.5", "0.5", "0.001", "1", "0.0005", "1"});
-  r.run();
+  play(r, kToMainsMethodMenu, '3', {"10", "0.5", "0.5", "0.001", "1", "0.0005", "1"});
   const frame::ScreenModel& s = r.screen();
   EXPECT_EQ(s.textAt(10, 28, 9), "   0.00 A");
   EXPECT_EQ(s.textAt(15, 28, 10), "   2.00 mA");
@@ -416,9 +367,7 @@ TEST(FourWindingMains, CurrentsBelowOneMilliampereStayInAmpere) {
 // 37.5 turns per volt on 1 cm²; the secondary's 40 allows for its losses.
 TEST(FourWindingMains, TurnsPerVoltAgreeWithTheTransformerEquation) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("3");
-  enter(r, {"230", "115", "12", "1", "6", "0.5", "10"});
-  r.run();
+  play(r, kToMainsMethodMenu, '3', {"230", "115", "12", "1", "6", "0.5", "10"});
   const double perVolt = 1 / (4.44 * 1.2 * 50 * 1e-4);
   EXPECT_NEAR(perVolt, 37.5, 0.05);
   const double primary = std::stod(r.screen().textAt(11, 27, 8));
@@ -467,10 +416,7 @@ TEST(MainsDivision, TheResumedScreenCalculatesAsUsual) {
 // A result beyond single precision is a formula's error too: it takes the same path.
 TEST(MainsDivision, AnOverflowingCurrentTakesTheSamePath) {
   Kapi6Run r;
-  r.term.keys(kToMainsMethodMenu).keys("1");
-  enter(r, {"1E-38", "1000", "1000", ""});
-  r.term.keys("k");
-  r.run();
+  play(r, kToMainsMethodMenu, '1', {"1E-38", "1000", "1000", ""}, "k");
   EXPECT_EQ(beforeLastWait(r).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
   twoPrimaryMainsScreen().expectOn(r.screen());
 }
