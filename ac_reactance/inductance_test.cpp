@@ -567,6 +567,17 @@ TEST(InductanceScreens, AllFourGivenShowOnlyThreeInputs) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
+TEST(InductancePages, SubMenuAnswersOnlyItsDigits) {
+  Kapi2Run r(" 3");
+  r.press(screentest::esc()).press(screentest::ctrlEnter()).press(frame::extendedKey(frame::scan::F1)).keys("93");
+  r.go();
+  EXPECT_EQ(r.term.chainAttempts.size(), 0u);
+  EXPECT_EQ(r.from(19, 21), "           A U S W A H L");
+  Kapi2Run again(" 3");
+  again.press(screentest::esc()).keys("1").go();
+  EXPECT_EQ(again.from(3, 30), "║ INDUKTIVITÄT ║");
+}
+
 TEST(InductancePages, NoAtTheHenryTableShowsTheMenuBannerBright) {
   Kapi2Run r(" 31xxn");
   r.go();
