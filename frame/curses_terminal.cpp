@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #define NCURSES_NOMACROS
@@ -107,6 +108,71 @@ long long nowMs() {
   return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
+// A chain hands the terminal on as it is, in the program's own modes: what the
+// next program needs to give it back in the end, and the keys already read and
+// not yet taken, travel in this variable: the tty modes found by the first
+// program of the chain, whether the key reports are on, the pending bytes.
+constexpr char HandoverVariable[] = "KAPI_TERMINAL_HANDOVER";
+
+std::string toHex(const void* data, std::size_t len) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string out;
+  for (std::size_t i = 0; i < len; ++i) {
+    auto b = static_cast<const unsigned char*>(data)[i];
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+bool fromHex(std::string_view hex, std::string& out) {
+  auto nibble = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  if (hex.size() % 2 != 0) return false;
+  out.clear();
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
+
+struct Handover {
+  termios tty{};
+  bool reportKeys = false;
+  std::string pending;
+};
+
+std::string encodeHandover(const Handover& h) {
+  return toHex(&h.tty, sizeof h.tty) + ":" + (h.reportKeys ? "1" : "0") + ":" +
+         toHex(h.pending.data(), h.pending.size());
+}
+
+// Takes the variable out of the environment; a handover counts only while the
+// tty is still in the modes a program of the suite leaves it in for the next.
+std::optional<Handover> takeHandover(const termios& now) {
+  const char* value = std::getenv(HandoverVariable);
+  if (value == nullptr) return std::nullopt;
+  std::string text = value;
+  unsetenv(HandoverVariable);
+  if ((now.c_lflag & (ICANON | ECHO | ISIG)) != 0) return std::nullopt;
+  auto first = text.find(':');
+  auto second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  Handover h;
+  std::string tty;
+  std::string_view all(text);
+  if (!fromHex(all.substr(0, first), tty) || tty.size() != sizeof h.tty) return std::nullopt;
+  std::memcpy(&h.tty, tty.data(), sizeof h.tty);
+  h.reportKeys = all.substr(first + 1, second - first - 1) == "1";
+  if (!fromHex(all.substr(second + 1), h.pending)) return std::nullopt;
+  return h;
+}
+
 }  // namespace
 
 // Marks the time in which a signal is taken up by a wait instead of ending at once.
@@ -126,11 +192,21 @@ void CursesTerminal::emergencyRestore() {
 
 CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
     : signalFd_(signalFd), programDir_(std::move(programDir)) {
-  if (tcgetattr(TtyFd, &gSavedTty) != 0) throw std::runtime_error("Die Eingabe ist kein Terminal.");
+  termios now{};
+  if (tcgetattr(TtyFd, &now) != 0) throw std::runtime_error("Die Eingabe ist kein Terminal.");
+  std::optional<Handover> handover = takeHandover(now);
+  gSavedTty = handover ? handover->tty : now;
   gTtySaved = 1;
   gScreen = newterm(nullptr, stdout, stdin);
-  if (gScreen == nullptr)
+  // Without cursor addressing (a dumb terminal) no screen can be drawn at all.
+  if (gScreen != nullptr && capability("cup") == nullptr) {
+    delscreen(gScreen);
+    gScreen = nullptr;
+  }
+  if (gScreen == nullptr) {
+    tcsetattr(TtyFd, TCSANOW, &gSavedTty);  // a chain may have handed it over in its own modes
     throw std::runtime_error("Das Terminal lässt sich nicht als Bildschirm nutzen.");
+  }
   active_ = true;
   gActive = 1;
   raw();
@@ -169,11 +245,14 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   const char* term = std::getenv("TERM");
   gReportKeys = term != nullptr && std::strncmp(term, "linux", 5) != 0;
   prepareResetSequence();
-  setKeyReports(true);
+  if (!(handover && handover->reportKeys)) setKeyReports(true);
+  if (handover) pending_ = handover->pending;
   checkSize();
 }
 
 CursesTerminal::~CursesTerminal() { restore(); }
+
+bool CursesTerminal::startedByChain() { return std::getenv(HandoverVariable) != nullptr; }
 
 void CursesTerminal::restore() {
   if (!active_) return;
@@ -296,7 +375,7 @@ void CursesTerminal::takeSignals(const ScreenModel& screen) {
     if (ending != 0) throw TerminationSignal{ending};
     if (stop) {
       suspend();
-      kill(getpid(), SIGSTOP);
+      stopAsByDefault();
       resume();
       resumed = true;  // the SIGCONT that woke us needs no second redraw
       continue;
@@ -309,6 +388,18 @@ void CursesTerminal::takeSignals(const ScreenModel& screen) {
     break;
   }
   show(screen);
+}
+
+// Stops the way a program without a handler would: where no one could continue
+// the process (its group has no job-control shell above it), the kernel drops
+// the stop instead of stopping it for good.
+void CursesTerminal::stopAsByDefault() {
+  struct sigaction byDefault {}, handler {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  sigaction(SIGTSTP, &byDefault, &handler);
+  ::raise(SIGTSTP);
+  sigaction(SIGTSTP, &handler, nullptr);
 }
 
 // Waits for bytes from the tty; false when the time ran out first.
@@ -376,12 +467,20 @@ void CursesTerminal::chainProgram(const ScreenModel& screen, std::string_view ta
   // A name that leads nowhere leaves the terminal untouched.
   std::string path = findChainTarget(programDir_, target);
   show(screen);
-  suspend();
+  std::fflush(stdout);
+  // The terminal stays in the program's modes: a key typed meanwhile waits for
+  // the next program, and Ctrl+C stays a key. No signal may end the process
+  // between the programs before the next one can give the terminal back.
+  Handover h{gSavedTty, gReportKeys, pending_};
+  setenv(HandoverVariable, encodeHandover(h).c_str(), 1);
+  sigset_t all, before;
+  sigfillset(&all);
+  sigprocmask(SIG_SETMASK, &all, &before);
   std::string name = path.substr(path.rfind('/') + 1);
   ::execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
   int err = errno;
-  resume();
-  show(screen);
+  unsetenv(HandoverVariable);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
   raise(chainError(err));
 }
 

@@ -36,8 +36,11 @@ class CursesTerminal : public Terminal {
 
   // Brings the terminal up to date with the model.
   void show(const ScreenModel& screen);
-  // Leaves the terminal as it was found. Safe to call more than once.
+  // Leaves the terminal as it was found, or as the first program of a chain
+  // found it. Safe to call more than once.
   void restore();
+  // Whether a chain started this program, asked before the terminal is taken over.
+  static bool startedByChain();
 
   // While true, a signal is taken up by the wait in progress or about to start.
   static bool inWait();
@@ -50,6 +53,7 @@ class CursesTerminal : public Terminal {
 
   void suspend();
   void resume();
+  static void stopAsByDefault();
   void checkSize();
   void showNotice();
   void takeSignals(const ScreenModel& screen);

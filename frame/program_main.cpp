@@ -12,6 +12,8 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "frame/chain_target.h"
 #include "frame/curses_terminal.h"
@@ -23,9 +25,25 @@ namespace {
 int gSignalPipe[2] = {-1, -1};
 CursesTerminal* gTerminal = nullptr;
 
-constexpr int EndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+// Signals that a wait takes up: a resize, a stop, going on after a stop.
 constexpr int QueuedSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Crashes: they end the program where they strike.
+constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+
+// Every other signal whose default is to end the program: taken up by the wait
+// in progress, else ending it at once, the terminal given back either way.
+std::vector<int> endingSignals() {
+  std::vector<int> s = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+                        SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGXCPU, SIGXFSZ};
+  for (int rt = SIGRTMIN; rt <= SIGRTMAX; ++rt) s.push_back(rt);
+  return s;
+}
+
+bool isQueued(int signo) {
+  for (int s : QueuedSignals)
+    if (s == signo) return true;
+  return false;
+}
 
 [[noreturn]] void dieBy(int signo) {
   std::signal(signo, SIG_DFL);
@@ -39,9 +57,8 @@ constexpr int FatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 extern "C" void onSignal(int signo) {
   int savedErrno = errno;
-  bool ending = signo == SIGTERM || signo == SIGHUP || signo == SIGINT || signo == SIGQUIT;
   // Outside a key wait nobody would look at the pipe soon: end here and now.
-  if (ending && !CursesTerminal::inWait()) {
+  if (!isQueued(signo) && !CursesTerminal::inWait()) {
     CursesTerminal::emergencyRestore();
     dieBy(signo);
   }
@@ -57,12 +74,25 @@ extern "C" void onFatalSignal(int signo) {
   dieBy(signo);
 }
 
+// The signals the program handles, for keeping them off while it sets up.
+sigset_t handledSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : endingSignals()) sigaddset(&set, s);
+  for (int s : QueuedSignals) sigaddset(&set, s);
+  return set;
+}
+
 void installHandlers() {
   struct sigaction sa {};
   sa.sa_handler = onSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  for (int s : EndingSignals) sigaction(s, &sa, nullptr);
+  for (int s : endingSignals()) {
+    // A signal ignored from the start would not end the program: it stays ignored.
+    struct sigaction old {};
+    if (sigaction(s, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) sigaction(s, &sa, nullptr);
+  }
   for (int s : QueuedSignals) sigaction(s, &sa, nullptr);
   // Crashes too leave the terminal usable, unless a sanitizer watches for them.
   struct sigaction fatal {};
@@ -125,16 +155,28 @@ int runOnTerminal(const std::function<void(TextConsole&)>& program) {
     std::perror("pipe2");
     return 1;
   }
+  // Signals wait until the terminal is taken over, so that each one finds it
+  // either as it was or in the program's hands. A chain blocks them all across
+  // the start of the next program, which lets them through once it holds the tty.
+  const sigset_t handled = handledSignals();
+  sigset_t startMask;
+  sigprocmask(SIG_BLOCK, &handled, &startMask);
+  if (CursesTerminal::startedByChain()) sigemptyset(&startMask);
   installHandlers();
   std::set_terminate(onTerminate);
   static bool atExitSet = false;
   if (!atExitSet) atExitSet = std::atexit(restoreAtExit) == 0;
 
   std::unique_ptr<CursesTerminal> terminal;
+  std::string setUpFailure;
   try {
     terminal = std::make_unique<CursesTerminal>(gSignalPipe[0], ownExecutableDirectory());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    setUpFailure = e.what();
+  }
+  sigprocmask(SIG_SETMASK, &startMask, nullptr);
+  if (terminal == nullptr) {
+    std::fprintf(stderr, "%s\n", setUpFailure.c_str());
     return 1;
   }
   TerminalRegistration registration(*terminal);

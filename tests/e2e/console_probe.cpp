@@ -3,7 +3,9 @@
 // it through tmux can see what arrived. Some keys are commands:
 //   q  end the program (exit code 0)      x  fail with an unexpected error
 //   m  chain to MISSING.EXE                n  chain to NEXT.EXE
-// It writes its process id to <own name>.pid beside its executable.
+//   p  chain to PROBE.EXE
+// It writes its process id to <own name>.pid beside its executable, and each key
+// as a line "<own name> <key value>" to keys.log there, for tests that type fast.
 #include <unistd.h>
 
 #include <fstream>
@@ -40,7 +42,9 @@ std::string keyText(const frame::Key& k) {
 
 void probe(frame::TextConsole& con) {
   const std::string name = ownName();
-  std::ofstream(frame::ownExecutableDirectory() + "/" + name + ".pid") << getpid() << '\n';
+  const std::string dir = frame::ownExecutableDirectory();
+  std::ofstream(dir + "/" + name + ".pid") << getpid() << '\n';
+  std::ofstream log(dir + "/keys.log", std::ios::app);
 
   con.setColors(frame::NormalText);
   con.clearScreen();
@@ -61,6 +65,7 @@ void probe(frame::TextConsole& con) {
   for (;;) {
     con.setCursorPosition(5, 1);
     frame::Key k = con.waitKey();
+    log << name << ' ' << keyText(k) << std::endl;
     if (k == "q") {
       con.clearScreen();
       con.endProgram();
@@ -68,9 +73,9 @@ void probe(frame::TextConsole& con) {
     if (k == "x") throw std::runtime_error("Sonde");
     std::string line("#");
     line.append(std::to_string(++count)).append(": ").append(keyText(k));
-    if (k == "m" || k == "n") {
+    if (k == "m" || k == "n" || k == "p") {
       try {
-        con.chainProgram(k == "m" ? "MISSING.EXE" : "NEXT.EXE");
+        con.chainProgram(k == "m" ? "MISSING.EXE" : k == "n" ? "NEXT.EXE" : "PROBE.EXE");
       } catch (const frame::RuntimeError& e) {
         line += " FEHLER " + std::to_string(e.number());
       }
