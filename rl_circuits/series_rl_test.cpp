@@ -379,15 +379,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "       Frequenz         :   2.000 kHz        Wechselstrom     :  10.000 mA",
                     "       Ind. Widerstand  : 400.000 Ω          Spannung am R    :   3.000 V",
                     "       Scheinwiderstand : 500.000 Ω          Spannung an L    :   4.000 V"}},
-        // The edges of the ladders: 10^6 Ω lies in no band and overflows the pattern;
-        // 1000 mH stays in mH; 0.001 V is written in µV, the earlier band.
+        // The edges of the ladders: R of 10^6 Ω lies in no band and overflows the pattern,
+        // Z of 10^6 Ω stays in kΩ; 1000 mH stays in mH; 0.001 V is written in µV, the
+        // earlier band; values below every band are written unscaled.
         SeriesCase{'1',
                    {"1000000", "1000", "0.001", "0.001"},
                    {"       Wirkwiderstand   :%1000000.000 Ω      Leistungsfaktor  :   1.000",
                     "       Induktivität     :1000.000 mH         Ang. Spannung    :1000.000 µV",
-                    "       Frequenz         :   1.000 Hz         Wechselstrom     :   1.000 µA",
+                    "       Frequenz         :   1.000 Hz         Wechselstrom     :   0.000 mA",
                     "       Ind. Widerstand  :   6.280 Ω          Spannung am R    :   0.001 V",
-                    "       Scheinwiderstand :   1.000 MΩ         Spannung an L    :   0.000 V"}}));
+                    "       Scheinwiderstand :1000.000 kΩ         Spannung an L    :   0.000 V"}}));
 
 // The values against the textbook formulas: XL = 2πfL (with 6.28), Z = √(R² + XL²),
 // I = U / Z, each in the unit of its line.
