@@ -18,9 +18,8 @@ using test::runToTheEnd;
 constexpr const char* kToMenu = " 5xj";
 
 ExpectedScreen header() {
-  const std::string blank(54, ' ');
   ExpectedScreen e;
-  return e.put(2, 13, blank, 'R').put(3, 13, "  Antennenverteiler  (unsymmetrisch und symmetrisch)  ", 'R').put(4, 13, blank, 'R');
+  return test::band(e, 2, 13, "  Antennenverteiler  (unsymmetrisch und symmetrisch)  ");
 }
 
 TEST(AntennaInfo, PagesAndTheirPrompts) {
@@ -54,9 +53,8 @@ TEST(AntennaMenu, TwoEntries) {
 }
 
 ExpectedScreen piScreen(const std::string& band, int bandCol, const std::string& impedanceLabel, const std::string& R1) {
-  const std::string blank(band.size() - 1, ' ');  // π takes two bytes, one cell
   ExpectedScreen e;
-  e.put(2, bandCol, blank, 'R').put(3, bandCol, band, 'R').put(4, bandCol, blank, 'R');
+  test::band(e, 2, bandCol, band);
   e.put(8, 20, impedanceLabel, 'N').put(8, 46, "     75.0  Ω", 'N');
   e.put(10, 20, "Verbraucher           n :", 'N').put(10, 46, "      4    Stk.", 'N');
   e.put(12, 20, "Eingangsspannung     mV :", 'N').put(12, 46, "   1000.00 mV", 'N');
@@ -125,6 +123,16 @@ TEST(AntennaDistribution, DivisionsEndOnTheEmfResults) {
     EXPECT_EQ(r.term.beeps, 1);
     test::emfResults({}).expectOn(r.screen());
   }
+}
+
+// The EMF results' prompt leads on as always: yes to the EMF case menu.
+TEST(AntennaDistribution, AfterTheDivisionYesLeadsToTheEmfCaseMenu) {
+  Kapi8Run r;
+  r.term.keys(kToMenu).keys("1");
+  fields(r, {"75", "1", "1000"});
+  r.term.keys("kj");
+  runToTheEnd(r);
+  EXPECT_EQ(textAt(r.screen(), 6, 32, "berechnen mit ..."), "berechnen mit ...");
 }
 
 TEST(AntennaDistribution, RepeatAndNo) {

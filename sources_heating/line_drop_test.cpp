@@ -17,9 +17,9 @@ using test::runToTheEnd;
 // Title, MainMenu key 2, the first page's key, "j" on the second.
 constexpr const char* kToScreen = " 2xj";
 
-ExpectedScreen band(ExpectedScreen e = {}) {
-  const std::string blank(33, ' ');
-  return e.put(2, 22, blank, 'R').put(3, 22, "  Spannungsabfall von Leitungen  ", 'R').put(4, 22, blank, 'R');
+ExpectedScreen band() {
+  ExpectedScreen e;
+  return test::band(e, 2, 22, "  Spannungsabfall von Leitungen  ");
 }
 
 TEST(LineDropInfo, PagesAndTheirPrompts) {

@@ -18,9 +18,8 @@ using test::runToTheEnd;
 constexpr const char* kToMenu = " 4xj";
 
 ExpectedScreen header() {
-  const std::string blank(32, ' ');
   ExpectedScreen e;
-  return e.put(1, 22, blank, 'R').put(2, 22, "  Elektrische Arbeit und Wärme  ", 'R').put(3, 22, blank, 'R');
+  return test::band(e, 1, 22, "  Elektrische Arbeit und Wärme  ");
 }
 
 TEST(HeatingInfo, PagesAndTheirPrompts) {
