@@ -249,5 +249,16 @@ TEST(LossyRanges, AValueOutsideIsReadAgainInPlaceEveryBoundBelongsToTheRange) {
   }
 }
 
+// No formula of this topic divides by zero; one raised here all the same resumes at
+// the mains transformer's TwoPrimaryMainsScreen, as from every topic.
+TEST(LossyDivision, ADivisionByZeroResumesAtTwoPrimaryMainsScreen) {
+  Kapi6Run r;
+  r.term.keys(kToLossyCaseMenu).keys("2").line("230").fault(frame::ErrorCode::DivisionByZero).keys("k");
+  r.run();
+  EXPECT_EQ(beforeLastWait(r).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
+  EXPECT_EQ(beforeLastWait(r).textAt(10, 60, 3), "230");
+  twoPrimaryMainsScreen().expectOn(r.screen());
+}
+
 }  // namespace
 }  // namespace kapi6::screens
