@@ -41,11 +41,7 @@ void ElectricPower::electricPowerInfo() {
 }
 
 void ElectricPower::electricPowerMenu() {
-  runSubMenu(con, {.title =
-                       [this] {
-                         con.hideKeyLine();
-                         calcMenuBox(con, "  BERECHNUNG  ");
-                       },
+  runSubMenu(con, {.title = calcMenuTitle(con, "  BERECHNUNG  "),
                    .bars = menuTexts(23, 9, 20, 30,
                                      {{10, "  < 1 >  L E I S T U N G      "},
                                       {13, "  < 2 >  S P A N N U N G      "},

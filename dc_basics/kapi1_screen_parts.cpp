@@ -23,9 +23,12 @@ void sketchLabel(TextConsole& con, int row, int col, std::string_view text, bool
   con.setColors(NormalText);
 }
 
-void calcMenuBox(TextConsole& con, std::string_view paddedTitle) {
-  const std::string blank(static_cast<std::size_t>(screenWidth(paddedTitle)), ' ');
-  titleBox(con, 2, 30, {blank, paddedTitle, blank});
+std::function<void()> calcMenuTitle(TextConsole& con, std::string_view paddedTitle) {
+  return [&con, paddedTitle] {
+    con.hideKeyLine();
+    const std::string blank(static_cast<std::size_t>(screenWidth(paddedTitle)), ' ');
+    titleBox(con, 2, 30, {blank, paddedTitle, blank});
+  };
 }
 
 const Ladder kResistanceLadder{{{below(1000), unscaled, "####.### Ω"},

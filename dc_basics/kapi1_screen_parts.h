@@ -1,5 +1,6 @@
 #pragma once
 // Pieces that several of KAPI_1's topics draw alike.
+#include <functional>
 #include <string_view>
 
 #include "frame/text_console.h"
@@ -15,8 +16,8 @@ void underlinedHeading(frame::TextConsole& con, int row, int col, std::string_vi
 void ruleRow(frame::TextConsole& con, int row, int col, int count);
 // A label of a circuit sketch: blinking when it names the quantity sought.
 void sketchLabel(frame::TextConsole& con, int row, int col, std::string_view text, bool sought);
-// The ReverseText box of a calculation SubMenu, rows 2 to 6 at column 30.
-void calcMenuBox(frame::TextConsole& con, std::string_view paddedTitle);
+// The title of a calculation SubMenu: a ReverseText box, rows 2 to 6 at column 30.
+std::function<void()> calcMenuTitle(frame::TextConsole& con, std::string_view paddedTitle);
 
 inline constexpr frame::Prompt kChoiceLabel{22, 34, "AUSWAHL:"};
 

@@ -41,11 +41,7 @@ void OhmsLaw::ohmsLawInfo() {
 }
 
 void OhmsLaw::ohmsLawMenu() {
-  runSubMenu(con, {.title =
-                       [this] {
-                         con.hideKeyLine();
-                         calcMenuBox(con, "  BERECHNUNG  ");
-                       },
+  runSubMenu(con, {.title = calcMenuTitle(con, "  BERECHNUNG  "),
                    .bars = menuTexts(27, 9, 17, 22,
                                      {{10, "   < 1 >  SPANNUNG    "},
                                       {12, "   < 2 >  STROM       "},

@@ -39,11 +39,7 @@ void WorkMechanics::workEnergyInfo() {
 }
 
 void WorkMechanics::workEnergyMenu() {
-  runSubMenu(con, {.title =
-                       [this] {
-                         con.hideKeyLine();
-                         calcMenuBox(con, " BERECHNUNG ");
-                       },
+  runSubMenu(con, {.title = calcMenuTitle(con, " BERECHNUNG "),
                    .bars = menuTexts(22, 10, 20, 29,
                                      {{11, " < 1 >  ELEKTRISCHE ARBEIT   "},
                                       {13, " < 2 >  MECHANISCHE ARBEIT   "},
