@@ -8,14 +8,11 @@ namespace {
 
 using screentest::expectScreen;
 using screentest::textAt;
+using test::after;
 using test::Kapi3Run;
 using test::rowWith;
 
 constexpr std::string_view kOptionMenu = "3x2";
-
-std::string option(char key, std::string_view typed) { return std::string(kOptionMenu) + key + std::string(typed); }
-
-const std::string kWrongInputs = rowWith(17, "falsche Eingaben (kann nicht berechnet werden)");
 
 TEST(ImageFrequencyOptionMenu, SixOptionsOfTwoRows) {
   Kapi3Run r(kOptionMenu);
@@ -65,7 +62,7 @@ TEST(ImageFrequencyOptionMenu, SixOptionsOfTwoRows) {
 }
 
 TEST(ImageFrequencyScreen, OptionOneFieldsAsTyped) {
-  Kapi3Run r(option('1', "1000|"));
+  Kapi3Run r(after(kOptionMenu, '1', "1000|"));
   expectScreen(r.screen(), R"(
 
 
@@ -90,7 +87,7 @@ TEST(ImageFrequencyScreen, OptionOneFieldsAsTyped) {
 
 TEST(ImageFrequencyResultScreen, OptionOne) {
   // fsp = fe + 2 · fz = 1920 kHz.
-  Kapi3Run r(option('1', "1000|460|"));
+  Kapi3Run r(after(kOptionMenu, '1', "1000|460|"));
   expectScreen(r.screen(), R"(
 
 
@@ -160,7 +157,7 @@ TEST(ImageFrequencyResultScreen, TheOtherOptions) {
            Case{'6', "500|700|", {" 300.000 kHz", " 200.000 kHz", " 500.000 kHz", " 700.000 kHz"}},
        }) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(option(c.option, c.typed));
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(textAt(r.screen(), 10 + 2 * static_cast<int>(i), 49, c.shown[i]), c.shown[i]) << "row " << 10 + 2 * i;
   }
@@ -170,10 +167,10 @@ TEST(ImageFrequencyScreen, BrokenRelationsRestartTheOption) {
   for (std::string_view typed : {"21000|1000|", "21000|100000008|", "31000|999|", "4460|459|", "5460|459|",
                                  "6500|499|"}) {
     SCOPED_TRACE(typed);
-    Kapi3Run r(std::string(kOptionMenu) + std::string(typed));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, typed));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
   }
-  Kapi3Run again(option('2', "1000|1000|x"));
+  Kapi3Run again(after(kOptionMenu, '2', "1000|1000|x"));
   EXPECT_EQ(again.screen().rowText(14), rowWith(20, "Oszillatorfrequenz    fo kHz:"));
   EXPECT_EQ(again.screen().rowText(22), std::string(80, ' '));
 }
@@ -182,24 +179,24 @@ TEST(ImageFrequencyScreen, ANegativeReceivedFrequencyIsWrongInputs) {
   // fz = 460 and fsp = 700 would give fe = -220 kHz; fo = 200 and fsp = 700 give fe = -300 kHz.
   for (std::string_view typed : {"5460|700|", "6200|700|"}) {
     SCOPED_TRACE(typed);
-    Kapi3Run r(std::string(kOptionMenu) + std::string(typed));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, typed));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
   }
 }
 
 TEST(ImageFrequencyScreen, FieldsAreReadAgainOutsideTheirRange) {
   // Every field takes up to 10^6 kHz, except the oscillator frequency of option 2 (10^8, as a relation).
-  Kapi3Run r(option('1', "0|1000001|1000000|-1|"));
+  Kapi3Run r(after(kOptionMenu, '1', "0|1000001|1000000|-1|"));
   EXPECT_EQ(r.term.snapshots.back().row(), 14);
   EXPECT_EQ(r.term.beeps, 0);
-  Kapi3Run two(option('2', "100|100000000|"));
+  Kapi3Run two(after(kOptionMenu, '2', "100|100000000|"));
   EXPECT_EQ(two.screen().rowText(14), rowWith(20, "Oszillatorfrequenz   :       %100000.000 MHz"));
 }
 
 TEST(ImageFrequencyResultScreen, YesLeadsToTheOptionMenuAndNoToTheMainMenu) {
-  Kapi3Run yes(option('1', "1000|460|j"));
+  Kapi3Run yes(after(kOptionMenu, '1', "1000|460|j"));
   EXPECT_EQ(textAt(yes.screen(), 7, 32, "  berechnen mit.. "), "  berechnen mit.. ");
-  Kapi3Run no(option('1', "1000|460|n"));
+  Kapi3Run no(after(kOptionMenu, '1', "1000|460|n"));
   EXPECT_EQ(textAt(no.screen(), 17, 9, "   < 3 >"), "   < 3 >");
 }
 

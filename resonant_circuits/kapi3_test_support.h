@@ -20,6 +20,15 @@ inline std::string rowWith(int col, std::string_view utf8) {
   return frame::cp437ToUtf8(cp437.substr(0, 80));
 }
 
+// The WrongInputs message on row 22.
+inline std::string wrongInputsRow() { return rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"); }
+
+// A script: the keys to a screen, an option key where the screen has options, then what is typed.
+inline std::string after(std::string_view lead, std::string_view typed) { return std::string(lead) + std::string(typed); }
+inline std::string after(std::string_view lead, char option, std::string_view typed) {
+  return std::string(lead) + option + std::string(typed);
+}
+
 inline void typeScript(screentest::EventTerminal& term, std::string_view script) {
   for (std::size_t end; (end = script.find('|')) != std::string_view::npos; script.remove_prefix(end + 1))
     term.line(script.substr(0, end));

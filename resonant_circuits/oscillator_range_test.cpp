@@ -9,14 +9,11 @@ namespace {
 
 using screentest::expectScreen;
 using screentest::textAt;
+using test::after;
 using test::Kapi3Run;
 using test::rowWith;
 
 constexpr std::string_view kOptionMenu = "3x1";
-
-std::string option(char key, std::string_view typed) { return std::string(kOptionMenu) + key + std::string(typed); }
-
-const std::string kWrongInputs = rowWith(17, "falsche Eingaben (kann nicht berechnet werden)");
 
 TEST(OscillatorMenu, ThreeEntriesAndTheChoiceBand) {
   Kapi3Run r("3x");
@@ -122,7 +119,7 @@ TEST(OscillatorRangeOptionMenu, EightOptionsInTwoColumns) {
 }
 
 TEST(OscillatorRangeScreen, OptionOneFieldsAsTyped) {
-  Kapi3Run r(option('1', "187|571|"));
+  Kapi3Run r(after(kOptionMenu, '1', "187|571|"));
   expectScreen(r.screen(), R"(
 
 
@@ -149,7 +146,7 @@ TEST(OscillatorRangeScreen, OptionOneFieldsAsTyped) {
 
 TEST(OscillatorRangeResultScreen, OptionOneTheMediumWaveBand) {
   // 300000 / 187 m = 1604.278 kHz; 300000 / 571 m = 525.394 kHz.
-  Kapi3Run r(option('1', "187|571|460|"));
+  Kapi3Run r(after(kOptionMenu, '1', "187|571|460|"));
   expectScreen(r.screen(), R"(
 
 
@@ -208,10 +205,10 @@ std::vector<std::string> results(const frame::ScreenModel& s) {
 }
 
 TEST(OscillatorRangeResultScreen, OptionsSevenAndEightGiveBackTheSameBand) {
-  const Kapi3Run one(option('1', "187|571|460|"));
+  const Kapi3Run one(after(kOptionMenu, '1', "187|571|460|"));
   for (std::string_view other : {"7460|2064.278|985.394|", "8525.394|2064.278|985.394|"}) {
     SCOPED_TRACE(other);
-    const Kapi3Run r(std::string(kOptionMenu) + std::string(other));
+    const Kapi3Run r(after(kOptionMenu, other));
     EXPECT_EQ(results(r.screen()), results(one.screen()));
   }
 }
@@ -234,7 +231,7 @@ TEST(OscillatorRangeResultScreen, OptionsThreeToSix) {
                 {"1000.000 m", "1000.000 m", " 300.000 kHz", " 300.000 kHz", " 700.000 kHz", "1000.000 kHz", "1000.000 kHz"}},
        }) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(option(c.option, c.typed));
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(textAt(r.screen(), 8 + 2 * static_cast<int>(i), 49, c.shown[i]), c.shown[i]) << "row " << 8 + 2 * i;
   }
@@ -243,15 +240,15 @@ TEST(OscillatorRangeResultScreen, OptionsThreeToSix) {
 TEST(OscillatorRangeScreen, SecondWavelengthNotAboveTheFirstRestartsRightAfterIt) {
   for (char key : {'1', '2'}) {
     SCOPED_TRACE(key);
-    Kapi3Run r(option(key, "187|187|"));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, key, "187|187|"));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
     EXPECT_EQ(r.screen().rowText(16).find_first_not_of(' '), 19u) << "the third field is not read";
-    Kapi3Run again(option(key, "187|187|x"));
+    Kapi3Run again(after(kOptionMenu, key, "187|187|x"));
     EXPECT_EQ(textAt(again.screen(), 10, 20, "Wellenlänge von Lambda1"), "Wellenlänge von Lambda1");
     EXPECT_EQ(again.screen().rowText(22), std::string(80, ' '));
   }
-  Kapi3Run beyond(option('1', "187|10001|"));
-  EXPECT_EQ(beyond.screen().rowText(22), kWrongInputs);
+  Kapi3Run beyond(after(kOptionMenu, '1', "187|10001|"));
+  EXPECT_EQ(beyond.screen().rowText(22), test::wrongInputsRow());
 }
 
 TEST(OscillatorRangeScreen, NegativeResultsAreWrongInputs) {
@@ -259,8 +256,8 @@ TEST(OscillatorRangeScreen, NegativeResultsAreWrongInputs) {
   for (std::string_view typed : {"2187|571|1000|", "3300|1000|900|", "5300|1000|900|", "6300|1000|900|",
                                  "7460|400|985.394|", "8500|400|1000|"}) {
     SCOPED_TRACE(typed);
-    Kapi3Run r(std::string(kOptionMenu) + std::string(typed));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, typed));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
   }
 }
 
@@ -268,28 +265,28 @@ TEST(OscillatorRangeScreen, AReceiverFrequencyOfZeroIsWrongInputsNotADivision) {
   // Option 7: fo1 = fz or fo2 = fz; option 8: fo1 = fo2 - fe2 (fe1 = 0) or fo2 = fe2 (fz = 0).
   for (std::string_view typed : {"7460|460|985.394|", "7460|2064.278|460|", "8500|500|1000|", "8500|1000|500|"}) {
     SCOPED_TRACE(typed);
-    Kapi3Run r(std::string(kOptionMenu) + std::string(typed));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, typed));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
     EXPECT_EQ(r.term.beeps, 1);
   }
 }
 
 TEST(OscillatorRangeScreen, BoundsOfTheOptions) {
   // Options 1 to 3 take frequencies up to 10^9 kHz, options 4 to 8 up to 10^6; wavelengths up to 10^4 m.
-  Kapi3Run three(option('3', "10000|1000000000|"));
+  Kapi3Run three(after(kOptionMenu, '3', "10000|1000000000|"));
   EXPECT_EQ(three.term.snapshots.back().row(), 16);
-  Kapi3Run four(option('4', "10000|1000001|"));
+  Kapi3Run four(after(kOptionMenu, '4', "10000|1000001|"));
   EXPECT_EQ(four.term.snapshots.back().row(), 13);
-  Kapi3Run wave(option('5', "10001|"));
+  Kapi3Run wave(after(kOptionMenu, '5', "10001|"));
   EXPECT_EQ(wave.term.snapshots.back().row(), 10);
-  Kapi3Run seven(option('7', "0|-1|1000000|"));
+  Kapi3Run seven(after(kOptionMenu, '7', "0|-1|1000000|"));
   EXPECT_EQ(seven.term.snapshots.back().row(), 13);
 }
 
 TEST(OscillatorRangeResultScreen, YesLeadsToTheOptionMenuAndNoToTheMainMenu) {
-  Kapi3Run yes(option('1', "187|571|460|j"));
+  Kapi3Run yes(after(kOptionMenu, '1', "187|571|460|j"));
   EXPECT_EQ(textAt(yes.screen(), 6, 32, " berechnen mit... "), " berechnen mit... ");
-  Kapi3Run no(option('1', "187|571|460|n"));
+  Kapi3Run no(after(kOptionMenu, '1', "187|571|460|n"));
   EXPECT_EQ(textAt(no.screen(), 17, 9, "   < 3 >"), "   < 3 >");
 }
 

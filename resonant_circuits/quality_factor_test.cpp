@@ -8,6 +8,7 @@ namespace {
 
 using screentest::expectScreen;
 using screentest::textAt;
+using test::after;
 using test::Kapi3Run;
 
 // From the main menu to each CalcScreen of the topic.
@@ -15,10 +16,8 @@ constexpr std::string_view kCoil = "1xj1";
 constexpr std::string_view kCircuit = "1xj2";
 constexpr std::string_view kBandwidth = "1xj3";
 
-std::string script(std::string_view screen, std::string_view typed) { return std::string(screen) + std::string(typed); }
-
 TEST(CoilQuality, QualityFromFrequencyInductanceAndResistanceInPlace) {
-  Kapi3Run r(script(kCoil, "1000|100|10||"));
+  Kapi3Run r(after(kCoil, "1000|100|10||"));
   // 2π · 1 MHz · 100 µH / 10 Ω is 62.83; KAPI_3 uses 6.28 for 2π.
   expectScreen(r.screen(), R"(
 
@@ -81,7 +80,7 @@ TEST(CoilQuality, EachMissingQuantityFromTheOtherThree) {
                         Case{"1000|100||62.8|", 14, "  10.00 Ω"}, Case{"455|200|15||", 16, "  38.10"},
                         Case{"455||5|100|", 12, " 174.98 µH"}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(script(kCoil, c.typed));
+    Kapi3Run r(after(kCoil, c.typed));
     EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
   }
 }
@@ -98,28 +97,28 @@ TEST(CoilQuality, UnitBandsOfTheResults) {
                         Case{"1|2000000|10||", 12, "   2.00 H"}, Case{"1|10|1000000||", 14, "%1000000.00 Ω"},
                         Case{"1|10|2500||", 14, "   2.50 kΩ"}, Case{"1|10|2500000||", 14, "   2.50 MΩ"}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(script(kCoil, c.typed));
+    Kapi3Run r(after(kCoil, c.typed));
     EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
   }
 }
 
 TEST(CoilQuality, NegativeQualityIsNeitherGivenNorComputed) {
-  Kapi3Run r(script(kCoil, "1000|100|10|-5|"));
+  Kapi3Run r(after(kCoil, "1000|100|10|-5|"));
   EXPECT_EQ(textAt(r.screen(), 16, 47, "  -5.00"), "  -5.00");
   EXPECT_EQ(textAt(r.screen(), 10, 47, "1000.00 kHz"), "1000.00 kHz");
 }
 
 TEST(CoilQuality, QualityAboveItsBoundIsReadAgainInPlace) {
-  Kapi3Run r(script(kCoil, "1000|100||1000.5|1000|"));
+  Kapi3Run r(after(kCoil, "1000|100||1000.5|1000|"));
   EXPECT_EQ(textAt(r.screen(), 14, 47, "   0.63 Ω"), "   0.63 Ω");
   EXPECT_EQ(textAt(r.screen(), 16, 47, "1000.00"), "1000.00");
   EXPECT_EQ(r.term.beeps, 0);
 }
 
 TEST(CoilQuality, YesStartsTheScreenAnewAndNoLeadsToTheMainMenu) {
-  Kapi3Run yes(script(kCoil, "1000|100|10||j"));
+  Kapi3Run yes(after(kCoil, "1000|100|10||j"));
   EXPECT_EQ(yes.screen().rowText(10), test::rowWith(23, "Resonanzfrequenz    kHz:"));
-  Kapi3Run no(script(kCoil, "1000|100|10||n"));
+  Kapi3Run no(after(kCoil, "1000|100|10||n"));
   EXPECT_EQ(textAt(no.screen(), 13, 9, "   < 1 >  S C H W I N G K R E I S G Ü T E"),
             "   < 1 >  S C H W I N G K R E I S G Ü T E");
 }
@@ -139,14 +138,14 @@ TEST(CoilQuality, ExactlyThreeOfTheFourValues) {
                         Case{"|||1|", 30, "zwei Eingaben fehlen"}, Case{"|1|||", 30, "zwei Eingaben fehlen"},
                         Case{"-1|1|1|0|", 30, "eine Eingabe fehlt"}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(script(kCoil, c.typed));
+    Kapi3Run r(after(kCoil, c.typed));
     EXPECT_EQ(r.screen().rowText(22), test::rowWith(c.col, c.message));
     EXPECT_EQ(textAt(r.screen(), 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
   }
 }
 
 TEST(CoilQuality, TwoInputsMissingBeepsRightAfterItsMessageAndAKeyStartsTheScreenAnew) {
-  Kapi3Run r(script(kCoil, "|||5|x"));
+  Kapi3Run r(after(kCoil, "|||5|x"));
   ASSERT_EQ(r.term.beepScreens.size(), 1u);
   expectScreen(r.term.beepScreens[0], R"(
 
@@ -184,7 +183,7 @@ TEST(CoilQuality, TwoInputsMissingBeepsRightAfterItsMessageAndAKeyStartsTheScree
 }
 
 TEST(CircuitQuality, FieldsAsTyped) {
-  Kapi3Run r(script(kCircuit, "100|100|10|"));
+  Kapi3Run r(after(kCircuit, "100|100|10|"));
   expectScreen(r.screen(), R"(
 
 
@@ -211,7 +210,7 @@ TEST(CircuitQuality, FieldsAsTyped) {
 
 TEST(CircuitQuality, ResultPageWithTheRatio) {
   // Q = (1 / 10 Ω) · √(100 µH / 100 pF) = 100.
-  Kapi3Run r(script(kCircuit, "100|100|10||"));
+  Kapi3Run r(after(kCircuit, "100|100|10||"));
   expectScreen(r.screen(), R"(
 
 
@@ -274,20 +273,20 @@ TEST(CircuitQuality, EachMissingQuantityAndTheRatioOfTheNumbersBeforeScaling) {
                         Case{"2000|500|20||", 18, "   4.00 "}, Case{"2000|500|20||", 10, "   2.00 mH"},
                         Case{"10|2000000|1||", 12, "   2.00 µF"}, Case{"10|2000000|1||", 18, "   0.00 "}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(script(kCircuit, c.typed));
+    Kapi3Run r(after(kCircuit, c.typed));
     EXPECT_EQ(textAt(r.screen(), c.row, 45, c.shown), c.shown);
   }
 }
 
 TEST(CircuitQuality, TheCircuitScreenHasTheSameCountCheck) {
-  Kapi3Run r(script(kCircuit, "|1|||"));
+  Kapi3Run r(after(kCircuit, "|1|||"));
   EXPECT_EQ(textAt(r.screen(), 22, 30, "zwei Eingaben fehlen"), "zwei Eingaben fehlen");
-  Kapi3Run all(script(kCircuit, "1|1|1|1|"));
+  Kapi3Run all(after(kCircuit, "1|1|1|1|"));
   EXPECT_EQ(textAt(all.screen(), 22, 31, "nur drei Eingaben"), "nur drei Eingaben");
 }
 
 TEST(Bandwidth, FieldsAsTyped) {
-  Kapi3Run r(script(kBandwidth, "455|9|"));
+  Kapi3Run r(after(kBandwidth, "455|9|"));
   expectScreen(r.screen(), R"(
 
 
@@ -313,7 +312,7 @@ TEST(Bandwidth, FieldsAsTyped) {
 }
 
 TEST(Bandwidth, QualityFromResonanceFrequencyAndBandwidth) {
-  Kapi3Run r(script(kBandwidth, "455|9||"));
+  Kapi3Run r(after(kBandwidth, "455|9||"));
   expectScreen(r.screen(), R"(
 
 
@@ -365,10 +364,10 @@ TEST(Bandwidth, QualityFromResonanceFrequencyAndBandwidth) {
 }
 
 TEST(Bandwidth, BandwidthOrFrequencyFromTheOtherTwo) {
-  Kapi3Run b(script(kBandwidth, "10700||50|"));
+  Kapi3Run b(after(kBandwidth, "10700||50|"));
   EXPECT_EQ(textAt(b.screen(), 10, 41, "  10.70 MHz"), "  10.70 MHz");
   EXPECT_EQ(textAt(b.screen(), 13, 41, " 214.00 kHz"), " 214.00 kHz");
-  Kapi3Run f(script(kBandwidth, "|9|50|"));
+  Kapi3Run f(after(kBandwidth, "|9|50|"));
   EXPECT_EQ(textAt(f.screen(), 10, 41, " 450.00 kHz"), " 450.00 kHz");
 }
 
@@ -382,7 +381,7 @@ TEST(Bandwidth, ExactlyTwoOfTheThreeValues) {
                         Case{"||1|", 30, "eine Eingabe fehlt"}, Case{"|1||", 30, "eine Eingabe fehlt"},
                         Case{"1|||", 30, "eine Eingabe fehlt"}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(script(kBandwidth, c.typed));
+    Kapi3Run r(after(kBandwidth, c.typed));
     EXPECT_EQ(textAt(r.screen(), 22, c.col, c.message), c.message);
   }
 }

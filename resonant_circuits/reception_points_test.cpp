@@ -8,14 +8,11 @@ namespace {
 
 using screentest::expectScreen;
 using screentest::textAt;
+using test::after;
 using test::Kapi3Run;
 using test::rowWith;
 
 constexpr std::string_view kOptionMenu = "3x3";
-
-std::string option(char key, std::string_view typed) { return std::string(kOptionMenu) + key + std::string(typed); }
-
-const std::string kWrongInputs = rowWith(17, "falsche Eingaben (kann nicht berechnet werden)");
 
 TEST(ReceptionPointsOptionMenu, ThreeOptions) {
   Kapi3Run r(kOptionMenu);
@@ -65,7 +62,7 @@ TEST(ReceptionPointsOptionMenu, ThreeOptions) {
 }
 
 TEST(ReceptionPointsScreen, OptionOneFieldsAsTyped) {
-  Kapi3Run r(option('1', "1500|"));
+  Kapi3Run r(after(kOptionMenu, '1', "1500|"));
   expectScreen(r.screen(), R"(
 
 
@@ -90,7 +87,7 @@ TEST(ReceptionPointsScreen, OptionOneFieldsAsTyped) {
 
 TEST(ReceptionPointsResultScreen, OptionOne) {
   // fe2 = 1500 - 2 · 460 = 580 kHz; 300000 / 580 = 517.241 m.
-  Kapi3Run r(option('1', "1500|460|"));
+  Kapi3Run r(after(kOptionMenu, '1', "1500|460|"));
   expectScreen(r.screen(), R"(
 
 
@@ -154,7 +151,7 @@ TEST(ReceptionPointsResultScreen, OptionsTwoAndThree) {
            Case{'3', "460|580|", {"   1.500 MHz", " 460.000 kHz", " 580.000 kHz", " 517.241 m"}},
        }) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(option(c.option, c.typed));
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(textAt(r.screen(), 10 + 3 * static_cast<int>(i), 49, c.shown[i]), c.shown[i]) << "row " << 10 + 3 * i;
   }
@@ -165,27 +162,27 @@ TEST(ReceptionPointsScreen, BrokenRelationsRestartTheOption) {
   // gives a negative point: both are wrong inputs now.
   for (std::string_view typed : {"11500|1500|", "1920|460|", "11000|600|", "21500|1501|", "3460|459|"}) {
     SCOPED_TRACE(typed);
-    Kapi3Run r(std::string(kOptionMenu) + std::string(typed));
-    EXPECT_EQ(r.screen().rowText(22), kWrongInputs);
+    Kapi3Run r(after(kOptionMenu, typed));
+    EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
     EXPECT_EQ(r.term.beeps, 1);
   }
-  Kapi3Run again(option('1', "920|460|x"));
+  Kapi3Run again(after(kOptionMenu, '1', "920|460|x"));
   EXPECT_EQ(again.screen().rowText(10), rowWith(20, "Senderfrequenz       fs kHz:"));
   // Just below half of fs the point is still above 0.
-  Kapi3Run close(option('1', "920|459.9|"));
+  Kapi3Run close(after(kOptionMenu, '1', "920|459.9|"));
   EXPECT_EQ(textAt(close.screen(), 16, 49, "   0.200 kHz"), "   0.200 kHz");
 }
 
 TEST(ReceptionPointsScreen, FieldsAreReadAgainOutsideTheirRange) {
-  Kapi3Run r(option('3', "0|1000001|460|-5|"));
+  Kapi3Run r(after(kOptionMenu, '3', "0|1000001|460|-5|"));
   EXPECT_EQ(r.term.snapshots.back().row(), 14);
   EXPECT_EQ(r.term.beeps, 0);
 }
 
 TEST(ReceptionPointsResultScreen, YesLeadsToTheOptionMenuAndNoToTheMainMenu) {
-  Kapi3Run yes(option('1', "1500|460|j"));
+  Kapi3Run yes(after(kOptionMenu, '1', "1500|460|j"));
   EXPECT_EQ(textAt(yes.screen(), 7, 32, " berechnen mit... "), " berechnen mit... ");
-  Kapi3Run no(option('1', "1500|460|n"));
+  Kapi3Run no(after(kOptionMenu, '1', "1500|460|n"));
   EXPECT_EQ(textAt(no.screen(), 17, 9, "   < 3 >"), "   < 3 >");
 }
 

@@ -9,12 +9,11 @@ namespace {
 
 using screentest::expectScreen;
 using screentest::textAt;
+using test::after;
 using test::Kapi3Run;
 using test::rowWith;
 
 constexpr std::string_view kOptionMenu = "21j";
-
-std::string option(char key, std::string_view typed) { return std::string(kOptionMenu) + key + std::string(typed); }
 
 TEST(TuningMenu, ThreeEntriesAndTheChoiceBand) {
   Kapi3Run r("2");
@@ -116,7 +115,7 @@ TEST(TuningOptionMenu, SixOptionsInTwoColumns) {
 }
 
 TEST(TuningScreen, OptionOneFieldsAsTyped) {
-  Kapi3Run r(option('1', "10|400|"));
+  Kapi3Run r(after(kOptionMenu, '1', "10|400|"));
   expectScreen(r.screen(), R"(
 
 
@@ -143,7 +142,7 @@ TEST(TuningScreen, OptionOneFieldsAsTyped) {
 
 TEST(TuningResultScreen, OptionOneAllSixQuantities) {
   // 1 / (2π √(989.45 µH · 10 pF)) is 1.600 MHz: 25330 is 10^6 / (2π)².
-  Kapi3Run r(option('1', "10|400|1600|"));
+  Kapi3Run r(after(kOptionMenu, '1', "10|400|1600|"));
   expectScreen(r.screen(), R"(
 
 
@@ -203,10 +202,10 @@ std::vector<std::string> results(const frame::ScreenModel& s) {
 }
 
 TEST(TuningResultScreen, OptionsTwoAndSixGiveTheSameCircuit) {
-  const Kapi3Run one(option('1', "10|400|1600|"));
-  const Kapi3Run two(option('2', "400|40|1600|"));
+  const Kapi3Run one(after(kOptionMenu, '1', "10|400|1600|"));
+  const Kapi3Run two(after(kOptionMenu, '2', "400|40|1600|"));
   EXPECT_EQ(results(two.screen()), results(one.screen()));
-  const Kapi3Run six(option('6', "10|252.98|1600|"));
+  const Kapi3Run six(after(kOptionMenu, '6', "10|252.98|1600|"));
   EXPECT_EQ(six.screen().rowText(12), rowWith(20, "Endkapazität          :    400.01 pF"));
   for (int row : {10, 14, 16, 18, 20}) EXPECT_EQ(six.screen().rowText(row), one.screen().rowText(row)) << row;
 }
@@ -228,7 +227,7 @@ TEST(TuningResultScreen, EachOptionComputesTheOtherThree) {
            Case{'4', "1|2|1|", {"   1.00 pF", "   2.00 pF", "   2.00", "   1.41 kHz", "   1.00 kHz", "% 126.65E+08 µH"}},
        }) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(option(c.option, c.typed));
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     for (std::size_t i = 0; i < c.shown.size(); ++i)
       EXPECT_EQ(textAt(r.screen(), 10 + 2 * static_cast<int>(i), 46, c.shown[i]), c.shown[i]) << "row " << 10 + 2 * i;
   }
@@ -237,7 +236,7 @@ TEST(TuningResultScreen, EachOptionComputesTheOtherThree) {
 TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfterIt) {
   for (std::string_view ce : {"5|", "10|"}) {
     SCOPED_TRACE(ce);
-    Kapi3Run r(option('1', std::string("10|") + std::string(ce)));
+    Kapi3Run r(after(kOptionMenu, '1', std::string("10|") + std::string(ce)));
     expectScreen(r.screen(), std::string(R"(
 
 
@@ -270,7 +269,7 @@ TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfte
                          RRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
   }
   // After the key the same option starts anew, not the option menu.
-  Kapi3Run again(option('1', "10|5|x"));
+  Kapi3Run again(after(kOptionMenu, '1', "10|5|x"));
   EXPECT_EQ(again.screen().rowText(10), rowWith(23, "Anfangskapazität Ca  pF:"));
   EXPECT_EQ(again.screen().rowText(22), std::string(80, ' '));
 }
@@ -284,33 +283,33 @@ TEST(TuningScreen, RelationsOfOptionsFourAndSix) {
   for (const Case& c : {Case{'4', "10|10|"}, Case{'4', "10|1000000128|"}, Case{'6', "10|100|100|"},
                         Case{'6', "10|100|1000000128|"}}) {
     SCOPED_TRACE(c.typed);
-    Kapi3Run r(option(c.option, c.typed));
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     EXPECT_EQ(r.screen().rowText(22), rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"));
   }
   // 10^9 itself is kept.
-  Kapi3Run kept(option('4', "10|1000000000|"));
+  Kapi3Run kept(after(kOptionMenu, '4', "10|1000000000|"));
   EXPECT_EQ(kept.screen().rowText(22), std::string(80, ' '));
 }
 
 TEST(TuningScreen, ValuesOutsideTheirRangeAreReadAgainInPlace) {
   // Option 1 takes Ca up to 10^12 pF; 0 and negative values are read again.
-  Kapi3Run one(option('1', "0|-3|1000000000000|"));
+  Kapi3Run one(after(kOptionMenu, '1', "0|-3|1000000000000|"));
   EXPECT_EQ(one.term.snapshots.back().row(), 13);
   EXPECT_EQ(textAt(one.screen(), 10, 51, "1000000000000"), "1000000000000");
   // Option 3 takes Ca up to 10^9 and Vc up to 10^3; option 2 Vc up to 10^6.
-  Kapi3Run three(option('3', "1000000128|5|1001|"));
+  Kapi3Run three(after(kOptionMenu, '3', "1000000128|5|1001|"));
   EXPECT_EQ(three.term.snapshots.back().row(), 13);
   EXPECT_EQ(textAt(three.screen(), 10, 51, "5000000128"), "5000000128") << "the earlier entry's tail stays";
   EXPECT_EQ(textAt(three.screen(), 13, 51, "1001"), "1001");
-  Kapi3Run two(option('2', "400|1000000|"));
+  Kapi3Run two(after(kOptionMenu, '2', "400|1000000|"));
   EXPECT_EQ(two.term.snapshots.back().row(), 16);
   EXPECT_EQ(two.term.beeps + three.term.beeps, 0);
 }
 
 TEST(TuningResultScreen, YesLeadsToTheOptionMenuAndNoToTheMainMenu) {
-  Kapi3Run yes(option('1', "10|400|1600|j"));
+  Kapi3Run yes(after(kOptionMenu, '1', "10|400|1600|j"));
   EXPECT_EQ(textAt(yes.screen(), 6, 32, " berechnen mit... "), " berechnen mit... ");
-  Kapi3Run no(option('1', "10|400|1600|n"));
+  Kapi3Run no(after(kOptionMenu, '1', "10|400|1600|n"));
   EXPECT_EQ(textAt(no.screen(), 15, 9, "   < 2 >  S C H W I N G K R E I S - A B S T I M M U N G"),
             "   < 2 >  S C H W I N G K R E I S - A B S T I M M U N G");
 }
