@@ -164,8 +164,8 @@ TEST(ImageFrequencyResultScreen, TheOtherOptions) {
 }
 
 TEST(ImageFrequencyScreen, BrokenRelationsRestartTheOption) {
-  for (std::string_view typed : {"21000|1000|", "21000|100000008|", "31000|999|", "4460|459|", "5460|459|",
-                                 "6500|499|"}) {
+  for (std::string_view typed :
+       {"21000|1000|", "21000|100000008|", "31000|999|", "4460|459|", "5460|459|", "6500|499|"}) {
     SCOPED_TRACE(typed);
     Kapi3Run r(after(kOptionMenu, typed));
     EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());

@@ -117,10 +117,11 @@ TEST(Kapi3Navigation, InfoPagesOfTheTuningTopic) {
     int row, col;
     std::string_view text;
   };
-  for (const Page& p : {Page{"21", 3, 26, "  SCHWINGKREIS - ABSTIMMUNG  ", 10, 47, "Vc = Kapazitätsverhältnis"},
-                        Page{"22", 3, 20, "  Bandspreizung durch Parallelkondensator ", 12, 43, "Cp = Parallelkapazität"},
-                        Page{"23", 3, 22, "  Schwingkreis mit Serienkondensator  ", 20, 6,
-                             "Vc'= erforderliches Kapazitätsverhältnis"}}) {
+  for (const Page& p :
+       {Page{"21", 3, 26, "  SCHWINGKREIS - ABSTIMMUNG  ", 10, 47, "Vc = Kapazitätsverhältnis"},
+        Page{"22", 3, 20, "  Bandspreizung durch Parallelkondensator ", 12, 43, "Cp = Parallelkapazität"},
+        Page{"23", 3, 22, "  Schwingkreis mit Serienkondensator  ", 20, 6,
+             "Vc'= erforderliches Kapazitätsverhältnis"}}) {
     SCOPED_TRACE(p.keys);
     Kapi3Run r(p.keys);
     EXPECT_EQ(textAt(r.screen(), p.titleRow, p.titleCol, p.title), p.title);
@@ -150,9 +151,8 @@ TEST(Kapi3Navigation, SubMenusAndPromptsAnswerOnlyTheirOwnKeys) {
     std::string_view lead;
     std::string_view ignored;  // keys that change nothing there
   };
-  for (const Case& c : {Case{"1xj", "40a"}, Case{"2", "4x"}, Case{"21j", "70"}, Case{"3x", "4q"},
-                        Case{"3x1", "90"}, Case{"3x2", "70"}, Case{"3x3", "40"}, Case{"1x", "xyJ"},
-                        Case{"21", "ab"}}) {
+  for (const Case& c : {Case{"1xj", "40a"}, Case{"2", "4x"}, Case{"21j", "70"}, Case{"3x", "4q"}, Case{"3x1", "90"},
+                        Case{"3x2", "70"}, Case{"3x3", "40"}, Case{"1x", "xyJ"}, Case{"21", "ab"}}) {
     SCOPED_TRACE(c.lead);
     screentest::ProgramRun<Kapi3> r;
     r.term.keys(" ");

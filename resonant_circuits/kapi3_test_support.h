@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "frame/cp437.h"
-
 #include "frame/test_support/screen_test_support.h"
 #include "frame/test_support/whole_screen.h"
 #include "resonant_circuits/kapi3_program.h"
@@ -24,7 +23,9 @@ inline std::string rowWith(int col, std::string_view utf8) {
 inline std::string wrongInputsRow() { return rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"); }
 
 // A script: the keys to a screen, an option key where the screen has options, then what is typed.
-inline std::string after(std::string_view lead, std::string_view typed) { return std::string(lead) + std::string(typed); }
+inline std::string after(std::string_view lead, std::string_view typed) {
+  return std::string(lead) + std::string(typed);
+}
 inline std::string after(std::string_view lead, char option, std::string_view typed) {
   return std::string(lead) + option + std::string(typed);
 }

@@ -226,9 +226,9 @@ TEST(SeriesCapacitorScreen, RatioOfTheVariableCapacitorNotAboveTheNeededOneIsWro
     SCOPED_TRACE(typed);
     Kapi3Run r(after(kSeries, typed));
     EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
-    EXPECT_EQ(r.screen().rowText(16), rowWith(20, std::string("Drehko-Endkapazität     Ce  pF:   ") +
-                                                      std::string(typed.substr(typed.rfind('|', typed.size() - 2) + 1,
-                                                                               2))));
+    EXPECT_EQ(r.screen().rowText(16),
+              rowWith(20, std::string("Drehko-Endkapazität     Ce  pF:   ") +
+                              std::string(typed.substr(typed.rfind('|', typed.size() - 2) + 1, 2))));
   }
   Kapi3Run again(after(kSeries, "100|200|10|40|xj"));
   EXPECT_EQ(again.screen().rowText(10), rowWith(20, "gew. untere Frequenz    fu kHz:   j"));

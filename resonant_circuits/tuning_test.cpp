@@ -217,14 +217,25 @@ TEST(TuningResultScreen, EachOptionComputesTheOtherThree) {
     std::vector<std::string_view> shown;  // rows 10 to 20
   };
   for (const Case& c : {
-           Case{'3', "1000|1|1000|", {"1000.00 pF", "1000.00 pF", "   1.00", "1000.00 kHz", "1000.00 kHz", "  25.33 µH"}},
-           Case{'3', "1000.5|1|1000|", {"   1.00 nF", "   1.00 nF", "   1.00", "1000.00 kHz", "1000.00 kHz", "  25.32 µH"}},
-           Case{'4', "10|400|252.98|", {"  10.00 pF", " 400.00 pF", "  40.00", "   1.60 MHz", " 252.98 kHz", " 989.47 µH"}},
-           Case{'5', "1000000|10|1|", {" 100.00 nF", "1000.00 nF", "  10.00", "   3.16 kHz", "   1.00 kHz", "  25.33 mH"}},
+           Case{'3',
+                "1000|1|1000|",
+                {"1000.00 pF", "1000.00 pF", "   1.00", "1000.00 kHz", "1000.00 kHz", "  25.33 µH"}},
+           Case{'3',
+                "1000.5|1|1000|",
+                {"   1.00 nF", "   1.00 nF", "   1.00", "1000.00 kHz", "1000.00 kHz", "  25.32 µH"}},
+           Case{'4',
+                "10|400|252.98|",
+                {"  10.00 pF", " 400.00 pF", "  40.00", "   1.60 MHz", " 252.98 kHz", " 989.47 µH"}},
+           Case{'5',
+                "1000000|10|1|",
+                {" 100.00 nF", "1000.00 nF", "  10.00", "   3.16 kHz", "   1.00 kHz", "  25.33 mH"}},
            // Vc below 1: Ca above Ce and fu above fo, shown as computed.
-           Case{'2', "400|0.5|1000|", {" 800.00 pF", " 400.00 pF", "   0.50", "1000.00 kHz", "   1.41 MHz", "  31.66 µH"}},
+           Case{'2',
+                "400|0.5|1000|",
+                {" 800.00 pF", " 400.00 pF", "   0.50", "1000.00 kHz", "   1.41 MHz", "  31.66 µH"}},
            // 10^6 µH and more fall in no band.
-           Case{'4', "1|2|1|", {"   1.00 pF", "   2.00 pF", "   2.00", "   1.41 kHz", "   1.00 kHz", "% 126.65E+08 µH"}},
+           Case{
+               '4', "1|2|1|", {"   1.00 pF", "   2.00 pF", "   2.00", "   1.41 kHz", "   1.00 kHz", "% 126.65E+08 µH"}},
        }) {
     SCOPED_TRACE(c.typed);
     Kapi3Run r(after(kOptionMenu, c.option, c.typed));
@@ -237,7 +248,8 @@ TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfte
   for (std::string_view ce : {"5|", "10|"}) {
     SCOPED_TRACE(ce);
     Kapi3Run r(after(kOptionMenu, '1', std::string("10|") + std::string(ce)));
-    expectScreen(r.screen(), std::string(R"(
+    expectScreen(r.screen(),
+                 std::string(R"(
 
 
                            SCHWINGKREIS - ABSTIMMUNG
@@ -251,7 +263,7 @@ TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfte
 
 
                       Endkapazität     Ce  pF:    )") +
-                                 std::string(ce.substr(0, ce.size() - 1)) + R"(
+                     std::string(ce.substr(0, ce.size() - 1)) + R"(
 
 
                       obere Frequenz   fo kHz:
@@ -280,8 +292,8 @@ TEST(TuningScreen, RelationsOfOptionsFourAndSix) {
     std::string_view typed;
   };
   // Option 4: Ce not above Ca, or above 10^9; option 6: fo not above fu, or above 10^9.
-  for (const Case& c : {Case{'4', "10|10|"}, Case{'4', "10|1000000128|"}, Case{'6', "10|100|100|"},
-                        Case{'6', "10|100|1000000128|"}}) {
+  for (const Case& c :
+       {Case{'4', "10|10|"}, Case{'4', "10|1000000128|"}, Case{'6', "10|100|100|"}, Case{'6', "10|100|1000000128|"}}) {
     SCOPED_TRACE(c.typed);
     Kapi3Run r(after(kOptionMenu, c.option, c.typed));
     EXPECT_EQ(r.screen().rowText(22), rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"));
