@@ -17,7 +17,7 @@ trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
 
 tmux_start_shell "$work"
 tmux_wait_for '$'
-tmux_text "cd $work && stty -g > before.txt"
+tmux_text "cd $work && ulimit -c 0 && stty -g > before.txt && stty -a > before-a.txt"
 tmux_keys Enter
 
 folder_with() {  # NAME PROGRAM...: a fresh folder $work/NAME holding copies of the programs
@@ -44,14 +44,17 @@ expect_at() {  # ROW COL TEXT: the pane shows TEXT from that row and column
   [[ "${line:$((col - 1)):${#text}}" == "$text" ]] || fail "not at $row,$col: $text"
 }
 
-expect_ended() {  # WHAT: the program has ended with exit code 0, the tty as before
-  tmux_wait_for "rc=0"
-  rm -f "$work/after.txt"
-  tmux_text "stty -g > after.txt"
+expect_ended() {  # WHAT [CODE]: the program has ended with exit code CODE (0), the terminal as before
+  tmux_wait_for "rc=${2:-0}"
+  rm -f "$work/after.txt" "$work/after-a.txt"
+  tmux_text "stty -g > after.txt; stty -a > after-a.txt"
   tmux_keys Enter
   local i
-  for i in $(seq 100); do [[ -s "$work/after.txt" ]] && break; sleep 0.05; done
+  for i in $(seq 100); do [[ -s "$work/after-a.txt" ]] && break; sleep 0.05; done
   cmp -s "$work/before.txt" "$work/after.txt" || fail "$1: the tty modes differ from the start"
+  cmp -s "$work/before-a.txt" "$work/after-a.txt" ||
+    fail "$1: stty -a differs: $(diff "$work/before-a.txt" "$work/after-a.txt")"
+  expect_screen_modes_back "$1"
   tmux_keys C-l
   tmux_text "echo usable"
   tmux_keys Enter

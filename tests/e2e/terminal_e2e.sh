@@ -50,6 +50,7 @@ expect_shell_as_before() {  # WHAT: the shell's tty modes are the ones from the 
   grep -qw -- '-echo' "$work/after-a.txt" && fail "$1: echo is off"
   grep -qw -- 'icanon' "$work/after-a.txt" || fail "$1: no icanon"
   rm -f "$work/after-a.txt"
+  expect_screen_modes_back "$1"
 }
 
 expect_exit_code() {  # CODE: the program has ended with this exit status
@@ -176,7 +177,7 @@ tmux_text q
 expect_exit_code 0
 expect_shell_as_before "ending by a key"
 
-for sig in TERM INT HUP QUIT; do
+for sig in TERM INT HUP QUIT USR1 ALRM PIPE; do
   start_probe probe
   kill -"$sig" "$(cat "$work/probe.pid")"
   expect_exit_code $((128 + $(kill -l "$sig")))

@@ -11,6 +11,7 @@
 #   tmux_stop                  end the server
 #   tmux_start_shell DIR       start a clean bash with DIR as its home
 #   expect_on_screen TEXT...   each text stands on the pane as it is now
+#   expect_screen_modes_back WHAT  the normal screen, the cursor shown, no key modes left on
 #   fields VALUE...            type each value and Enter, one field after the other
 #   fail MESSAGE               print the message and the pane, end the test
 
@@ -77,6 +78,13 @@ expect_on_screen() {
   for text in "$@"; do
     grep -qF -- "$text" <<<"$screen" || fail "not on the screen: $text"
   done
+}
+
+expect_screen_modes_back() {
+  local modes
+  modes=$(tmux_cmd display-message -p -t "$TMUX_LIB_SESSION" \
+    'alt=#{alternate_on} cursor=#{cursor_flag} keypad=#{keypad_flag} cursorkeys=#{keypad_cursor_flag}')
+  [[ "$modes" == "alt=0 cursor=1 keypad=0 cursorkeys=0" ]] || fail "$1: screen modes left: $modes"
 }
 
 fields() {
