@@ -11,21 +11,25 @@ Ladder resistanceLadder(std::string_view ohm, std::string_view kiloOhm, std::str
                 ohm};
 }
 
+namespace {
+
+Ladder smallToKiloLadder(std::string_view micro, std::string_view milli, std::string_view unit, std::string_view kilo) {
+  return Ladder{{{above(0.000001f).below(0.001f), times(pow10(6)), micro},
+                 {above(0.001f).below(1), times(pow10(3)), milli},
+                 {above(1).below(1000), unscaled, unit},
+                 {above(1000), dividedBy(1000), kilo}},
+                unit};
+}
+
+}  // namespace
+
 const Ladder& voltageLadder() {
-  static const Ladder l{{{above(0.000001f).below(0.001f), times(pow10(6)), "####.## µV"},
-                         {above(0.001f).below(1), times(pow10(3)), "####.## mV"},
-                         {above(1).below(1000), unscaled, "####.## V"},
-                         {above(1000), dividedBy(1000), "####.## kV"}},
-                        "####.## V"};
+  static const Ladder l = smallToKiloLadder("####.## µV", "####.## mV", "####.## V", "####.## kV");
   return l;
 }
 
 const Ladder& currentLadder() {
-  static const Ladder l{{{above(0.000001f).below(0.001f), times(pow10(6)), "####.## µA"},
-                         {above(0.001f).below(1), times(pow10(3)), "####.## mA"},
-                         {above(1).below(1000), unscaled, "####.## A"},
-                         {above(1000), dividedBy(1000), "####.## kA"}},
-                        "####.## A"};
+  static const Ladder l = smallToKiloLadder("####.## µA", "####.## mA", "####.## A", "####.## kA");
   return l;
 }
 

@@ -1,9 +1,21 @@
 #include "dc_basics/kapi11_line_resistance.h"
 
+#include <string_view>
+#include <vector>
+
 namespace kapi11 {
 
 using namespace frame;
 
+namespace {
+
+struct Material {
+  std::string_view tableText;  // in the table beside the fields
+  std::string_view name;       // on the result page
+  Range rho;                   // the specific resistances that get this name
+};
+
+// The 22 materials in the order of the table on the screen.
 const std::vector<Material>& materialTable() {
   static const std::vector<Material> table{
       {"Silber - Ag = 0.016", " Silber", atLeast(0.014f).atMost(0.017f)},
@@ -32,6 +44,8 @@ const std::vector<Material>& materialTable() {
   return table;
 }
 
+// The name the result page writes for a specific resistance: falsche Eingabe
+// beyond the table's ends, nothing for one in a gap of the table.
 std::string_view materialName(Real rho) {
   constexpr std::string_view kWrong = "falsche Eingabe";
   const std::vector<Material>& table = materialTable();
@@ -44,6 +58,8 @@ std::string_view materialName(Real rho) {
   if (rho < 0.0164f) return kWrong;
   return {};
 }
+
+}  // namespace
 
 void LineResistance::lineResistanceInfo() {
   con.clearScreen();
