@@ -66,8 +66,14 @@ void LineResistance::lineResistanceInfo() {
   con.hideKeyLine();
   titleBox(con, 2, 30, {" LEITUNGSWIDERSTAND "});
   writeAt(6, 12, "Formeln");
-  FormulaRow().text("R = ").fraction("p * l", "A").text(" = ").fraction("l", "æ * A").text("   p = ").fraction("1", "æ").draw(
-      con, 9, 6);
+  FormulaRow()
+      .text("R = ")
+      .fraction("p * l", "A")
+      .text(" = ")
+      .fraction("l", "æ * A")
+      .text("   p = ")
+      .fraction("1", "æ")
+      .draw(con, 9, 6);
   FormulaRow().text("A = ").fraction("p * l", "R").text(" = ").fraction("l", "æ * R").draw(con, 13, 6);
   FormulaRow().text("l = ").fraction("A * R", "p").text(" = A * R * æ").draw(con, 17, 6);
   FormulaRow().text("p = ").fraction("A * R", "l").text("   æ = ").fraction("l", "A * R").draw(con, 21, 6);
@@ -123,9 +129,10 @@ void LineResistance::lineResistancePass() {
   con.clearScreen();
   titleBox(con, 2, 30, {" LEITUNGSWIDERSTAND "});
   writeAt(14, 65, materialName(rho));
-  writeResults<float>({{R, plain("##########,.##     Ω"), 8, 40, "Widerstand der Leitung  :", 15, Order::LabelFirst},
-                       {l, plain("##########,.##     m"), 10, 40, "Länge der Leitung       :", 15, Order::LabelFirst},
-                       {A, plain("##########.##     mm²"), 12, 40, "Querschnitt des Leiters :", 15, Order::LabelFirst}});
+  writeResults<float>(
+      {{R, plain("##########,.##     Ω"), 8, 40, "Widerstand der Leitung  :", 15, Order::LabelFirst},
+       {l, plain("##########,.##     m"), 10, 40, "Länge der Leitung       :", 15, Order::LabelFirst},
+       {A, plain("##########.##     mm²"), 12, 40, "Querschnitt des Leiters :", 15, Order::LabelFirst}});
   if (rho < 0.015f) writeAt(14, 65, "falsche Eingabe");
   writeResults<float>(
       {{rho, plain("##########.#####  Rho = "), 14, 40, "Spezifischer Widerstand :", 15, Order::LabelFirst},

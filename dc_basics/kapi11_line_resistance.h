@@ -18,9 +18,10 @@ class LineResistance : public frame::Topic {
 
   // R in Ω, l in m, A in mm², rho in Ω·mm²/m, kappa in m/(Ω·mm²), d in mm.
   frame::Single R, l, A, rho, kappa, d;
-  CalcErrorHandler lineHandler_{program_, "LineResistanceHandler",
-                                {22, 32, "Eingabefehler:", "irgendeine Taste drücken..."},
-                                [this] { lineResistanceScreen(); }};
+  CalcErrorHandler lineHandler_{
+      program_, "LineResistanceHandler", {22, 32, "Eingabefehler:", "irgendeine Taste drücken..."}, [this] {
+        lineResistanceScreen();
+      }};
 };
 
 }  // namespace kapi11

@@ -183,18 +183,37 @@ TEST(LineResistanceScreen, CompletionChain) {
 
 TEST(LineResistanceScreen, MaterialAtTheTableEdges) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"0.015", " Silber"},       {"0.017", " Silber"},        {"0.0171", " Kupfer"},
-      {"0.022", " Kupfer"},       {"0.0225", ""},              {"0.023", " Gold"},
-      {"0.0277", " Gold"},        {"0.0278", " Bronze"},       {"0.0302", ""},
-      {"0.0303", " Aluminium"},   {"0.045", " Magnesium "},    {"0.09", " Messing"},
-      {"0.095", ""},              {"0.1", " Nickel"},          {"0.13", " Eisen"},
-      {"0.17", " Zinn"},          {"0.2099", " Zinn"},         {"0.21", " Blei"},
-      {"0.3", " CuNi WM30"},      {"0.85", " Quecksilber"},    {"1", " StNiCr-WM100"},
-      {"1.2", " Wismut"},         {"1.5999", " StCrAl-WM140"}, {"1.6", ""},
-      {"1.61", "falsche Eingabe"}, {"1.8", "falsche Eingabe"}, {"0.0163", " Silber"},
+      {"0.015", " Silber"},
+      {"0.017", " Silber"},
+      {"0.0171", " Kupfer"},
+      {"0.022", " Kupfer"},
+      {"0.0225", ""},
+      {"0.023", " Gold"},
+      {"0.0277", " Gold"},
+      {"0.0278", " Bronze"},
+      {"0.0302", ""},
+      {"0.0303", " Aluminium"},
+      {"0.045", " Magnesium "},
+      {"0.09", " Messing"},
+      {"0.095", ""},
+      {"0.1", " Nickel"},
+      {"0.13", " Eisen"},
+      {"0.17", " Zinn"},
+      {"0.2099", " Zinn"},
+      {"0.21", " Blei"},
+      {"0.3", " CuNi WM30"},
+      {"0.85", " Quecksilber"},
+      {"1", " StNiCr-WM100"},
+      {"1.2", " Wismut"},
+      {"1.5999", " StCrAl-WM140"},
+      {"1.6", ""},
+      {"1.61", "falsche Eingabe"},
+      {"1.8", "falsche Eingabe"},
+      {"0.0163", " Silber"},
       {"0.0139", "falsche Eingabe"},
       // Silber at first, then below 0.015 the falsche Eingabe written over it.
-      {"0.0145", "falsche Eingabe"},      {"0.014", "falsche Eingabe"},
+      {"0.0145", "falsche Eingabe"},
+      {"0.014", "falsche Eingabe"},
   };
   for (const auto& [rho, name] : cases) {
     SCOPED_TRACE(rho);
@@ -244,9 +263,9 @@ TEST(LineResistanceScreen, ImpossibleInputGoesToItsHandler) {
 
 TEST(LineResistanceScreen, TooFewValuesOrAZeroDivisorGoToTheHandlerEachTime) {
   const std::vector<std::array<std::string, 6>> cases{
-      {"2", "56", "", "", "", ""},      // R and l only: l / (κ · R) divides by 0
+      {"2", "56", "", "", "", ""},        // R and l only: l / (κ · R) divides by 0
       {"", "", "1.5", "0.0178", "", ""},  // no length: R = 0, then l = A · R / ρ = 0, κ = 0 / 0
-      {"", "100", "", "", "", "1"},     // d stands for A, but neither ρ nor κ
+      {"", "100", "", "", "", "1"},       // d stands for A, but neither ρ nor κ
   };
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);

@@ -47,47 +47,56 @@ void ParallelResistors::parallelResistorInfo() {
 }
 
 void ParallelResistors::parallelResistorMenu() {
-  runSubMenu(con, {.title = [this] {
-                     con.hideKeyLine();
-                     titleBox(con, 3, 28, {" PARALLELE WIDERSTÄNDE "});
-                   },
+  runSubMenu(con, {.title =
+                       [this] {
+                         con.hideKeyLine();
+                         titleBox(con, 3, 28, {" PARALLELE WIDERSTÄNDE "});
+                       },
                    .bars = menuTexts(23, 10, 16, 35,
-                                     {{12, "   < 1 >  Mit zwei Widerständen    "},
-                                      {14, "   < 2 >  Mit drei Widerständen    "}}),
+                                     {
+                                         {12, "   < 1 >  Mit zwei Widerständen    "},
+                                         {14, "   < 2 >  Mit drei Widerständen    "},
+                                     }),
                    .choice = Prompt{22, 34, "  AUSWAHL:  ", BrightText},
-                   .entries = {{'1', [this] { twoParallelResistorScreen(); }},
-                               {'2', [this] { threeParallelResistorScreen(); }}}});
+                   .entries = {
+                       {'1', [this] { twoParallelResistorScreen(); }},
+                       {'2', [this] { threeParallelResistorScreen(); }},
+                   }});
 }
 
 // Two upright resistors between the conductors; the open terminals of Rg on the left.
 void ParallelResistors::twoParallelResistorSketch() {
   writeRows(con, 8, 5,
-            {"  ┌──────────o──────────┐",
-             "  │          │          │",
-             "  │          │          │",
-             "  o        ┌─┴─┐      ┌─┴─┐",
-             "           │   │      │   │",
-             " Rg     R1 │   │   R2 │   │",
-             "           │   │      │   │",
-             "  o        └─┬─┘      └─┬─┘",
-             "  │          │          │",
-             "  │          │          │",
-             "  └──────────o──────────┘"});
+            {
+                "  ┌──────────o──────────┐",
+                "  │          │          │",
+                "  │          │          │",
+                "  o        ┌─┴─┐      ┌─┴─┐",
+                "           │   │      │   │",
+                " Rg     R1 │   │   R2 │   │",
+                "           │   │      │   │",
+                "  o        └─┬─┘      └─┬─┘",
+                "  │          │          │",
+                "  │          │          │",
+                "  └──────────o──────────┘",
+            });
 }
 
 void ParallelResistors::threeParallelResistorSketch() {
   writeRows(con, 8, 5,
-            {"  ┌─────────o────────o────────┐",
-             "  │         │        │        │",
-             "  │         │        │        │",
-             "  o       ┌─┴─┐    ┌─┴─┐    ┌─┴─┐",
-             "          │   │    │   │    │   │",
-             " Rg    R1 │   │ R2 │   │ R3 │   │",
-             "          │   │    │   │    │   │",
-             "  o       └─┬─┘    └─┬─┘    └─┬─┘",
-             "  │         │        │        │",
-             "  │         │        │        │",
-             "  └─────────o────────o────────┘"});
+            {
+                "  ┌─────────o────────o────────┐",
+                "  │         │        │        │",
+                "  │         │        │        │",
+                "  o       ┌─┴─┐    ┌─┴─┐    ┌─┴─┐",
+                "          │   │    │   │    │   │",
+                " Rg    R1 │   │ R2 │   │ R3 │   │",
+                "          │   │    │   │    │   │",
+                "  o       └─┬─┘    └─┬─┘    └─┬─┘",
+                "  │         │        │        │",
+                "  │         │        │        │",
+                "  └─────────o────────o────────┘",
+            });
 }
 
 void ParallelResistors::twoParallelResistorScreen() {

@@ -248,10 +248,8 @@ TEST(ThreeParallelResistorScreen, TotalOfThreeEqualResistors) {
 
 TEST(ThreeParallelResistorScreen, TotalsThroughTheLadder) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-      {{"30", "30", "30"}, "  10.00 OHM"},
-      {{"100", "200", "300"}, "  54.55 OHM"},
-      {{"1500", "3000", "6000"}, " 857.14 OHM"},
-      {{"3000", "6000", "6000"}, "   1.50 kΩ"},
+      {{"30", "30", "30"}, "  10.00 OHM"},       {{"100", "200", "300"}, "  54.55 OHM"},
+      {{"1500", "3000", "6000"}, " 857.14 OHM"}, {{"3000", "6000", "6000"}, "   1.50 kΩ"},
       {{"1e9", "1e9", "1e9"}, " 333.33 MΩ"},
   };
   for (const auto& [typed, shown] : cases) {

@@ -30,12 +30,14 @@ void SeriesResistors::seriesResistorInfo() {
 // Three resistors in a row between the terminals, the conductor back down the right.
 void SeriesResistors::seriesResistorSketch() {
   writeRows(con, 11, 5,
-            {"   ┌────┐   ┌────┐   ┌────┐",
-             "o──┤ R1 ├───┤ R2 ├───┤ R3 ├──┐",
-             "   └────┘   └────┘   └────┘  │",
-             "Rg                           │",
-             "                             │",
-             "o────────────────────────────┘"});
+            {
+                "   ┌────┐   ┌────┐   ┌────┐",
+                "o──┤ R1 ├───┤ R2 ├───┤ R3 ├──┐",
+                "   └────┘   └────┘   └────┘  │",
+                "Rg                           │",
+                "                             │",
+                "o────────────────────────────┘",
+            });
 }
 
 void SeriesResistors::seriesResistorScreen() {

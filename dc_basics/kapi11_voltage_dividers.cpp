@@ -16,20 +16,20 @@ void dividerBox(TextConsole& con, int row, std::string_view title) {
 
 // What the two-resistor screen computes: which values it was given decides.
 enum class DividerCase {
-  ResistorsFromCurrent,    // U1, U2, I (Ug, if given, replaced)
-  AllSix,                  // nothing to compute: the screen anew
-  FromU1,                  // R1, R2, U1
-  R2FromVoltages,          // R1, U1, U2 (and an unused I)
-  FromU2,                  // R1, R2, U2
-  FromUg,                  // R1, R2, Ug
-  R1FromVoltages,          // R2, U1, U2 (and an unused I)
-  CurrentAndR2FromR1,      // R1, U1, U2
-  CurrentAndR1FromR2,      // R2, U1, U2
-  U1FromUg,                // R1, U2, Ug
-  U2FromUg,                // R2, U1, Ug
-  R2FromCurrent,           // R1, U2, I
-  FromCurrentAndR2,        // R2, Ug, I
-  FromCurrentAndR1R2,      // R1, R2, Ug, I
+  ResistorsFromCurrent,  // U1, U2, I (Ug, if given, replaced)
+  AllSix,                // nothing to compute: the screen anew
+  FromU1,                // R1, R2, U1
+  R2FromVoltages,        // R1, U1, U2 (and an unused I)
+  FromU2,                // R1, R2, U2
+  FromUg,                // R1, R2, Ug
+  R1FromVoltages,        // R2, U1, U2 (and an unused I)
+  CurrentAndR2FromR1,    // R1, U1, U2
+  CurrentAndR1FromR2,    // R2, U1, U2
+  U1FromUg,              // R1, U2, Ug
+  U2FromUg,              // R2, U1, Ug
+  R2FromCurrent,         // R1, U2, I
+  FromCurrentAndR2,      // R2, Ug, I
+  FromCurrentAndR1R2,    // R1, R2, Ug, I
   NoneGiven,
 };
 
@@ -118,51 +118,60 @@ void VoltageDividers::dividerFormulaPage() {
 }
 
 void VoltageDividers::dividerMenu() {
-  runSubMenu(con, {.title = [this] {
-                     con.hideKeyLine();
-                     titleBox(con, 3, 30, {"                 ", " SPANNUNGSTEILER ", "                 "});
-                   },
+  runSubMenu(con, {.title =
+                       [this] {
+                         con.hideKeyLine();
+                         titleBox(con, 3, 30, {"                 ", " SPANNUNGSTEILER ", "                 "});
+                       },
                    .bars = menuTexts(17, 11, 18, 46,
-                                     {{13, " < 1 >  SPANNUNGSTEILER MIT ZWEI WIDERSTÄNDEN "},
-                                      {16, " < 2 >  SPANNUNGSTEILER MIT DREI WIDERSTÄNDEN "}}),
+                                     {
+                                         {13, " < 1 >  SPANNUNGSTEILER MIT ZWEI WIDERSTÄNDEN "},
+                                         {16, " < 2 >  SPANNUNGSTEILER MIT DREI WIDERSTÄNDEN "},
+                                     }),
                    .choice = Prompt{23, 31, " A U S W A H L: ", ReverseText},
-                   .entries = {{'1', [this] { twoResistorDividerScreen(); }},
-                               {'2', [this] { threeResistorDividerScreen(); }}}});
+                   .entries = {
+                       {'1', [this] { twoResistorDividerScreen(); }},
+                       {'2', [this] { threeResistorDividerScreen(); }},
+                   }});
 }
 
 // The source on the left, R1 over R2 on the right, their voltages measured between.
 void VoltageDividers::twoResistorDividerSketch() {
   writeRows(con, 8, 5,
-            {" ┌──────────(I)─────────┐",
-             " │                      │",
-             " │            ┬       ┌─┴─┐",
-             " │          (U1)      │   │ R1",
-             " │            │       │   │",
-             " o            ┴       └─┬─┘",
-             "(Ug)                    o",
-             " o            ┬       ┌─┴─┐",
-             " │            │       │   │",
-             " │          (U2)      │   │ R2",
-             " │            ┴       └─┬─┘",
-             " │                      │",
-             " └──────────────────────┘"});
+            {
+                " ┌──────────(I)─────────┐",
+                " │                      │",
+                " │            ┬       ┌─┴─┐",
+                " │          (U1)      │   │ R1",
+                " │            │       │   │",
+                " o            ┴       └─┬─┘",
+                "(Ug)                    o",
+                " o            ┬       ┌─┴─┐",
+                " │            │       │   │",
+                " │          (U2)      │   │ R2",
+                " │            ┴       └─┬─┘",
+                " │                      │",
+                " └──────────────────────┘",
+            });
 }
 
 void VoltageDividers::threeResistorDividerSketch() {
   writeRows(con, 8, 5,
-            {" ┌──────────(I)─────────┐",
-             " │            ┬       ┌─┴─┐",
-             " │          (U1)      │   │ R1",
-             " │            ┴       └─┬─┘",
-             " │                      │",
-             " o            ┬       ┌─┴─┐",
-             "(Ug)        (U2)      │   │ R2",
-             " o            ┴       └─┬─┘",
-             " │                      │",
-             " │            ┬       ┌─┴─┐",
-             " │          (U3)      │   │ R3",
-             " │            ┴       └─┬─┘",
-             " └──────────────────────┘"});
+            {
+                " ┌──────────(I)─────────┐",
+                " │            ┬       ┌─┴─┐",
+                " │          (U1)      │   │ R1",
+                " │            ┴       └─┬─┘",
+                " │                      │",
+                " o            ┬       ┌─┴─┐",
+                "(Ug)        (U2)      │   │ R2",
+                " o            ┴       └─┬─┘",
+                " │                      │",
+                " │            ┬       ┌─┴─┐",
+                " │          (U3)      │   │ R3",
+                " │            ┴       └─┬─┘",
+                " └──────────────────────┘",
+            });
 }
 
 void VoltageDividers::twoResistorDividerScreen() {
@@ -202,8 +211,7 @@ void VoltageDividers::twoResistorDividerPass() {
       R2 = U2 / I;
       Ug = U1 + U2;
       break;
-    case DividerCase::AllSix:
-      return;
+    case DividerCase::AllSix: return;
     case DividerCase::FromU1:
       I = U1 / R1;
       U2 = U1 * R2 / R1;
@@ -269,9 +277,7 @@ void VoltageDividers::twoResistorDividerPass() {
       R2 = U2 * R1 / U1;
       Ug = U1 + U2;
       break;
-    case DividerCase::NoneGiven:
-      inputError(InputErrorKind::InputsMissing);
-      return;
+    case DividerCase::NoneGiven: inputError(InputErrorKind::InputsMissing); return;
   }
 
   writeResults<float>({{R1, kOhm, 8, 66, {}},

@@ -22,7 +22,8 @@ class VoltageDividers : public frame::Topic {
   void threeResistorDividerSketch();
 
   frame::Single R1, R2, R3, Rg, U1, U2, U3, Ug, I;
-  CalcErrorHandler dividerHandler_{program_, "TwoResistorDividerHandler",
+  CalcErrorHandler dividerHandler_{program_,
+                                   "TwoResistorDividerHandler",
                                    {22, 19, "Eingabefehler (kann nicht berechnet werden)", "irgendeine Taste drücken"},
                                    [this] { twoResistorDividerScreen(); }};
 };

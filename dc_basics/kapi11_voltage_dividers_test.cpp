@@ -190,21 +190,32 @@ struct DividerCase {
 };
 
 // The 1 kΩ and 3 kΩ divider at 12 V, 3 mA, as most rows compute it.
-const std::array<std::string, 6> kDivider{"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   3.00 mA"};
+const std::array<std::string, 6> kDivider{"1000.00 Ω", "   3.00 kΩ", "   3.00 V",
+                                          "   9.00 V", "  12.00 V",  "   3.00 mA"};
 
 TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
   const std::vector<DividerCase> cases{
       {"1", {"", "", "3", "9", "", "0.003"}, kDivider},
       {"3", {"1000", "3000", "3", "", "", ""}, kDivider},
       // The typed current is not used.
-      {"4", {"1000", "", "3", "9", "", "5"}, {"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   5.00 A"}},
-      {"5", {"10", "20", "", "4", "", ""}, {"  10.00 Ω", "  20.00 Ω", "   2.00 V", "   4.00 V", "   6.00 V", " 200.00 mA"}},
+      {"4",
+       {"1000", "", "3", "9", "", "5"},
+       {"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   5.00 A"}},
+      {"5",
+       {"10", "20", "", "4", "", ""},
+       {"  10.00 Ω", "  20.00 Ω", "   2.00 V", "   4.00 V", "   6.00 V", " 200.00 mA"}},
       {"6", {"1000", "3000", "", "", "12", ""}, kDivider},
-      {"7", {"", "3000", "3", "9", "", "5"}, {"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   5.00 A"}},
+      {"7",
+       {"", "3000", "3", "9", "", "5"},
+       {"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   5.00 A"}},
       // R1 below 1 fails row 5; row 8 takes it.
-      {"8", {"0.5", "2", "", "4", "", ""}, {"   0.50 Ω", "   2.00 Ω", "   1.00 V", "   4.00 V", "   5.00 V", "   2.00 A"}},
+      {"8",
+       {"0.5", "2", "", "4", "", ""},
+       {"   0.50 Ω", "   2.00 Ω", "   1.00 V", "   4.00 V", "   5.00 V", "   2.00 A"}},
       // With U1 typed too, row 8 computes U1 anew from U2.
-      {"8", {"10", "20", "7", "4", "", ""}, {"  10.00 Ω", "  20.00 Ω", "   2.00 V", "   4.00 V", "   6.00 V", " 200.00 mA"}},
+      {"8",
+       {"10", "20", "7", "4", "", ""},
+       {"  10.00 Ω", "  20.00 Ω", "   2.00 V", "   4.00 V", "   6.00 V", " 200.00 mA"}},
       {"9", {"1000", "", "3", "9", "", ""}, kDivider},
       {"10", {"", "3000", "3", "9", "", ""}, kDivider},
       {"11", {"1000", "", "", "9", "12", ""}, kDivider},
@@ -212,13 +223,19 @@ TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
       {"13", {"1000", "", "", "9", "", "0.003"}, kDivider},
       {"14", {"", "3000", "", "", "12", "0.003"}, kDivider},
       // A difference of exactly 0 gives R1 = 0.
-      {"14", {"", "3000", "", "", "9", "0.003"}, {"   0.00 Ω", "   3.00 kΩ", "   0.00 V", "   9.00 V", "   9.00 V", "   3.00 mA"}},
+      {"14",
+       {"", "3000", "", "", "9", "0.003"},
+       {"   0.00 Ω", "   3.00 kΩ", "   0.00 V", "   9.00 V", "   9.00 V", "   3.00 mA"}},
       // The typed total is replaced by U1 + U2.
       {"15", {"", "", "3", "9", "100", "0.003"}, kDivider},
       {"16", {"1000", "3000", "", "", "99", "0.003"}, kDivider},
       // The textbook divider: 4.7 kΩ over 10 kΩ at 10 V.
-      {"6", {"4700", "10000", "", "", "10", ""}, {"   4.70 kΩ", "  10.00 kΩ", "   3.20 V", "   6.80 V", "  10.00 V", " 680.27 µA"}},
-      {"3", {"0.002", "0.001", "0.0005", "", "", ""}, {"   0.00 Ω", "   0.00 Ω", " 500.00 µV", " 250.00 µV", " 750.00 µV", " 250.00 mA"}},
+      {"6",
+       {"4700", "10000", "", "", "10", ""},
+       {"   4.70 kΩ", "  10.00 kΩ", "   3.20 V", "   6.80 V", "  10.00 V", " 680.27 µA"}},
+      {"3",
+       {"0.002", "0.001", "0.0005", "", "", ""},
+       {"   0.00 Ω", "   0.00 Ω", " 500.00 µV", " 250.00 µV", " 750.00 µV", " 250.00 mA"}},
   };
   for (const DividerCase& c : cases) {
     SCOPED_TRACE(std::string("row ") + c.row);
@@ -252,11 +269,11 @@ TEST(TwoResistorDividerScreen, NothingTypedIsInputsMissing) {
 // Mended: the values no row names were shown as typed, the rest as 0, as if computed.
 TEST(TwoResistorDividerScreen, CombinationNoRowNamesIsWrongInputs) {
   const std::vector<std::array<std::string, 6>> cases{
-      {"1000", "", "3", "", "", "0.003"},  // R1, U1 and I
-      {"1000", "", "", "", "", ""},        // one value
+      {"1000", "", "3", "", "", "0.003"},   // R1, U1 and I
+      {"1000", "", "", "", "", ""},         // one value
       {"1000", "3000", "", "9", "12", ""},  // R1, R2, U2 and Ug
       {"1", "2", "3", "4", "5", ""},        // five values
-      {"0.5", "2", "-1", "4", "", ""},     // row 5 wants R1 above 1, row 8 U1 at least 0
+      {"0.5", "2", "-1", "4", "", ""},      // row 5 wants R1 above 1, row 8 U1 at least 0
   };
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
@@ -322,9 +339,9 @@ TEST(TwoResistorDividerScreen, DivisionByTheZeroDifferenceGoesToItsHandler) {
 // a negative resistance as results.
 TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
   const std::vector<std::array<std::string, 6>> cases{
-      {"1000", "", "", "9", "5", ""},       // row 11: U1 = Ug - U2
-      {"", "3000", "9", "", "5", ""},       // row 12: U2 = Ug - U1
-      {"", "3000", "", "", "5", "0.003"},   // row 14: U1 = Ug - I · R2
+      {"1000", "", "", "9", "5", ""},      // row 11: U1 = Ug - U2
+      {"", "3000", "9", "", "5", ""},      // row 12: U2 = Ug - U1
+      {"", "3000", "", "", "5", "0.003"},  // row 14: U1 = Ug - I · R2
   };
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
