@@ -2,7 +2,7 @@
 // Line resistance: the formula page and the screen that completes resistance,
 // length, cross-section, specific resistance, conductivity and diameter from the
 // values given, and names the conductor material.
-#include "dc_basics/kapi11_calc_error_handler.h"
+#include "frame/calc_error_handler.h"
 #include "frame/topic.h"
 
 namespace kapi11 {
@@ -18,7 +18,7 @@ class LineResistance : public frame::Topic {
 
   // R in Ω, l in m, A in mm², rho in Ω·mm²/m, kappa in m/(Ω·mm²), d in mm.
   frame::Single R, l, A, rho, kappa, d;
-  CalcErrorHandler lineHandler_{
+  frame::CalcErrorHandler lineHandler_{
       program_, "LineResistanceHandler", {22, 32, "Eingabefehler:", "irgendeine Taste drücken..."}, [this] {
         lineResistanceScreen();
       }};

@@ -1,7 +1,7 @@
 #pragma once
 // Voltage dividers: the explanation and formula pages, the menu, the divider with
 // two resistors (any combination its decision table names) and with three.
-#include "dc_basics/kapi11_calc_error_handler.h"
+#include "frame/calc_error_handler.h"
 #include "frame/topic.h"
 
 namespace kapi11 {
@@ -22,7 +22,7 @@ class VoltageDividers : public frame::Topic {
   void threeResistorDividerSketch();
 
   frame::Single R1, R2, R3, Rg, U1, U2, U3, Ug, I;
-  CalcErrorHandler dividerHandler_{program_,
+  frame::CalcErrorHandler dividerHandler_{program_,
                                    "TwoResistorDividerHandler",
                                    {22, 19, "Eingabefehler (kann nicht berechnet werden)", "irgendeine Taste drücken"},
                                    [this] { twoResistorDividerScreen(); }};
