@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
+#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -52,18 +54,6 @@ const Ladder kAdmittance{{{atLeast(1).below(1000), unscaled, "####.### mS"},
                           {atLeast(1000), dividedBy(1000), "####.### S"},
                           {atLeast(0.001f).below(1), times(1000), "####.### µS"}},
                          "####.### mS"};
-const Ladder kImpedance{{{atLeast(1).atMost(1000), unscaled, "####.### Ω"},
-                         {atLeast(1000).atMost(pow10(6)), dividedBy(1000), "####.### kΩ"},
-                         {atLeast(pow10(6)), dividedBy(pow10(6)), "####.### MΩ"}},
-                        "####.### Ω"};
-const Ladder kVoltage{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
-                       {atLeast(1000), dividedBy(1000), "####.### kV"},
-                       {atLeast(0.001f).atMost(1), times(1000), "####.### mV"}},
-                      "####.### V"};
-const Ladder kCurrent{{{atLeast(1).atMost(1000), unscaled, "####.### mA"},
-                       {atLeast(1000).atMost(pow10(6)), dividedBy(1000), "####.### A"},
-                       {atLeast(0.001f).atMost(1), times(1000), "####.### µA"}},
-                      "####.### mA"};
 const Ladder kCurrentThroughR{{{atLeast(1).atMost(1000), unscaled, "####.### mA"},
                                {atLeast(1000).atMost(pow10(6)), dividedBy(1000), "####.### A "},
                                {atLeast(0.001f).below(1), times(1000), "####.### µA"}},
@@ -76,10 +66,8 @@ const Ladder kCurrentThroughL{{{atLeast(1).atMost(1000), unscaled, "####.### mA"
 }  // namespace
 
 void ParallelRL::header() {
-  con.clearScreen();
-  con.hideKeyLine();
   const std::string blanks(35, ' ');
-  reverseBand(con, 1, 24,
+  topicHeader(con, 1, 24,
               {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "         PARALLELSCHALTUNG         ", blanks});
 }
 
@@ -115,9 +103,14 @@ void ParallelRL::formulaPage() {
 }
 
 void ParallelRL::runCase(int k) {
-  static constexpr void (ParallelRL::*cases[])() = {&ParallelRL::case1, &ParallelRL::case2, &ParallelRL::case3,
-                                                    &ParallelRL::case4, &ParallelRL::case5, &ParallelRL::case6};
-  (this->*cases[k - 1])();
+  switch (k) {
+    case 1: return case1();
+    case 2: return case2();
+    case 3: return case3();
+    case 4: return case4();
+    case 5: return case5();
+    case 6: return case6();
+  }
 }
 
 void ParallelRL::case1() {
@@ -264,9 +257,9 @@ void ParallelRL::resultScreen() {
                        {G, kConductance, 14, 26, "Wirkleitwert     :", 8},
                        {BL, kSusceptance, 16, 26, "Ind. Leitwert    :", 8},
                        {Y, kAdmittance, 18, 26, "Scheinleitwert   :", 8},
-                       {Z, kImpedance, 8, 64, "Scheinwiderstand :", 45},
-                       {U, kVoltage, 10, 64, "Ang. Spannung     :", 45},
-                       {I, kCurrent, 12, 64, "Gesamtstrom       :", 45},
+                       {Z, impedanceLadder(), 8, 64, "Scheinwiderstand :", 45},
+                       {U, voltageLadder(), 10, 64, "Ang. Spannung     :", 45},
+                       {I, currentLadder(), 12, 64, "Gesamtstrom       :", 45},
                        {IW, kCurrentThroughR, 14, 64, "Strom durch R     :", 45},
                        {IL, kCurrentThroughL, 16, 64, "Strom durch L     :", 45}});
   goOnPrompt();

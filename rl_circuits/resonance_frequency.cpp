@@ -4,6 +4,7 @@
 
 #include "rl_circuits/field_bounds.h"
 #include "rl_circuits/resonance_sketches.h"
+#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -37,10 +38,8 @@ ResonanceFrequency::ResonanceFrequency(Program& program, ResonanceQuantities& qu
       q(quantities.q) {}
 
 void ResonanceFrequency::header() {
-  con.clearScreen();
-  con.hideKeyLine();
   const std::string blanks(37, ' ');
-  reverseBand(con, 1, 23, {blanks, "   R E S O N A N Z F R E Q U E N Z   ", blanks});
+  topicHeader(con, 1, 23, {blanks, "   R E S O N A N Z F R E Q U E N Z   ", blanks});
 }
 
 void ResonanceFrequency::conditionPage() {

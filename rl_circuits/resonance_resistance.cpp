@@ -4,6 +4,7 @@
 
 #include "rl_circuits/field_bounds.h"
 #include "rl_circuits/resonance_sketches.h"
+#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -76,21 +77,15 @@ ResonanceResistance::ResonanceResistance(Program& program, ResonanceQuantities& 
       XC(q.XC) {}
 
 void ResonanceResistance::menuHeader() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 1, 21, "   R E S O N A N Z W I D E R S T A N D   ");
+  topicHeader(con, 1, 21, "   R E S O N A N Z W I D E R S T A N D   ");
 }
 
 void ResonanceResistance::seriesHeader() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 1, 17, "  RESONANZWIDERSTAND VON SERIENSCHWINGKREISEN  ");
+  topicHeader(con, 1, 17, "  RESONANZWIDERSTAND VON SERIENSCHWINGKREISEN  ");
 }
 
 void ResonanceResistance::parallelHeader() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 2, 16, "  RESONANZWIDERSTAND VON PARALLELSCHWINGKREISEN  ");
+  topicHeader(con, 2, 16, "  RESONANZWIDERSTAND VON PARALLELSCHWINGKREISEN  ");
 }
 
 void ResonanceResistance::seriesLegendPage() {

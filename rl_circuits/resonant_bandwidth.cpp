@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rl_circuits/resonance_sketches.h"
+#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -54,15 +55,11 @@ ResonantBandwidth::ResonantBandwidth(Program& program, ResonanceQuantities& q)
     : Topic(program), C(q.C), L(q.L), b(q.b), Rres(q.Rres) {}
 
 void ResonantBandwidth::seriesHeader() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 2, 29, "  SERIEN-SCHWINGKREIS  ");
+  topicHeader(con, 2, 29, "  SERIEN-SCHWINGKREIS  ");
 }
 
 void ResonantBandwidth::parallelHeader() {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 2, 29, "  PARALLELSCHWINGKREIS  ");
+  topicHeader(con, 2, 29, "  PARALLELSCHWINGKREIS  ");
 }
 
 void ResonantBandwidth::seriesScreen() {

@@ -43,17 +43,4 @@ inline std::vector<std::string> rows(const frame::ScreenModel& s, int first, int
   return out;
 }
 
-// The screen at the last key wait before the script ran out.
-template <class P>
-const frame::ScreenModel& lastScreen(const ProgramRun<P>& r) {
-  return r.screen();
-}
-
-// The screen shown at the n-th Beep (counted from 0), as the message stood.
-template <class P>
-std::string messageAt(const ProgramRun<P>& r, std::size_t n) {
-  const frame::ScreenModel& s = r.term.beepScreens.at(n);
-  return frame::cp437ToUtf8(s.rowCp437(22)) + "|" + frame::cp437ToUtf8(s.rowCp437(23));
-}
-
 }  // namespace kapi4::rltest

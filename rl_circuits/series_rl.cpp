@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
+#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -43,36 +45,21 @@ const Ladder kReactance{{{atLeast(1).atMost(1000), unscaled, "####.### Ω"},
                          {atLeast(pow10(3)).atMost(pow10(6)), dividedBy(pow10(3)), "####.### kΩ"},
                          {above(pow10(6)), dividedBy(pow10(6)), "####.### MΩ"}},
                         "####.### Ω"};
-const Ladder kImpedance{{{atLeast(1).atMost(1000), unscaled, "####.### Ω"},
-                         {atLeast(pow10(3)).atMost(pow10(6)), dividedBy(pow10(3)), "####.### kΩ"},
-                         {atLeast(pow10(6)), dividedBy(pow10(6)), "####.### MΩ"}},
-                        "####.### Ω"};
 const Ladder kPowerFactor = plain("####.### ");
 const Ladder kVoltage{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
                        {atLeast(1000).atMost(pow10(6)), dividedBy(1000), "####.### kV"},
                        {above(1e-6f).atMost(0.001f), times(pow10(6)), "####.### µV"},
                        {atLeast(0.001f).atMost(1), times(1000), "####.### mV"}},
                       "####.### V"};
-const Ladder kCurrent{{{atLeast(1).atMost(1000), unscaled, "####.### mA"},
-                       {atLeast(1000).atMost(pow10(6)), dividedBy(pow10(3)), "####.### A"},
-                       {atLeast(0.001f).atMost(1), times(1000), "####.### µA"}},
-                      "####.### mA"};
 const Ladder kVoltageAtR{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
                           {atLeast(1000).atMost(pow10(6)), dividedBy(1000), "####.### kV"},
                           {above(0.001f).atMost(1), times(1000), "####.### mV"}},
                          "####.### V"};
-const Ladder kVoltageAtL{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
-                          {atLeast(1000), dividedBy(1000), "####.### kV"},
-                          {atLeast(0.001f).atMost(1), times(1000), "####.### mV"}},
-                         "####.### V"};
-
 }  // namespace
 
 void SeriesRL::header() {
-  con.clearScreen();
-  con.hideKeyLine();
   const std::string blanks(35, ' ');
-  reverseBand(con, 2, 24,
+  topicHeader(con, 2, 24,
               {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "          REIHENSCHALTUNG          ", blanks});
 }
 
@@ -126,9 +113,14 @@ void SeriesRL::formulaPage() {
 }
 
 void SeriesRL::runCase(int k) {
-  static constexpr void (SeriesRL::*cases[])() = {&SeriesRL::case1, &SeriesRL::case2, &SeriesRL::case3,
-                                                  &SeriesRL::case4, &SeriesRL::case5, &SeriesRL::case6};
-  (this->*cases[k - 1])();
+  switch (k) {
+    case 1: return case1();
+    case 2: return case2();
+    case 3: return case3();
+    case 4: return case4();
+    case 5: return case5();
+    case 6: return case6();
+  }
 }
 
 void SeriesRL::case1() {
@@ -250,12 +242,12 @@ void SeriesRL::resultScreen() {
                        {L, kInductance, 12, 26, "Induktivität     :", 8},
                        {f, kFrequency, 14, 26, "Frequenz         :", 8},
                        {XL, kReactance, 16, 26, "Ind. Widerstand  :", 8},
-                       {Z, kImpedance, 18, 26, "Scheinwiderstand :", 8},
+                       {Z, impedanceLadder(), 18, 26, "Scheinwiderstand :", 8},
                        {cosPhi, kPowerFactor, 10, 64, "Leistungsfaktor  :", 46},
                        {U, kVoltage, 12, 64, "Ang. Spannung    :", 46},
-                       {I, kCurrent, 14, 64, "Wechselstrom     :", 46},
+                       {I, currentLadder(), 14, 64, "Wechselstrom     :", 46},
                        {UR, kVoltageAtR, 16, 64, "Spannung am R    :", 46},
-                       {UL, kVoltageAtL, 18, 64, "Spannung an L    :", 46}});
+                       {UL, voltageLadder(), 18, 64, "Spannung an L    :", 46}});
   goOnPrompt();
 }
 
