@@ -8,6 +8,10 @@ using namespace frame;
 
 namespace {
 
+// Kilograms to newtons: 9.81 N/kg, held as 9.810001, one step above the nearest
+// single-precision value to 9.81; large masses show the difference.
+constexpr float kNewtonPerKilogram = 9.810001f;
+
 const Prompt kBerechnung{23, 32, "BERECHNUNG (J/N)", NormalText};
 const Prompt kWeiter{23, 32, "WEITER (J/N)", NormalText};
 
@@ -139,7 +143,7 @@ void WorkMechanics::weightForceScreen() {
     underlinedHeading(con, 4, 30, "MECHANISCHE ARBEIT", 28, 22);
     readFields(fields);
     writeAt(14, 30, "GEWICHTSKRAFT:9,81");
-    F = m * 9.81f;
+    F = m * kNewtonPerKilogram;
     writeResults<float>({{F, plain("###########.## NEWTON"), 18, kRightAfterLabel,
                           "Die Gewichtskraft an der Erdoberfläche beträgt:", 7, Order::LabelFirst}});
     ruleRow(con, 19, 5, 72);
@@ -224,7 +228,7 @@ void WorkMechanics::mechanicalWorkScreen() {
     titleBox(con, 2, 34, {" ARBEIT "});
     writeLabels(fields);
     readFields(fields);
-    W = F * 9.81f * s;
+    W = F * kNewtonPerKilogram * s;
     writeAt(19, 15, "DIE ARBEIT BETRÄGT:");
     writeFormatted(con, "##########.## Nm", W, LineEnd::No);
     con.writeText(" ");
@@ -277,7 +281,7 @@ void WorkMechanics::mechanicalPowerScreen() {
     writeAt(12, 45, "9.81");
     frame::readField(con, fields[1]);
     frame::readField(con, fields[2]);
-    F = m * 9.81f;
+    F = m * kNewtonPerKilogram;
     W = F * s;
     P = W / t;
     writeResults<float>(

@@ -367,6 +367,15 @@ TEST(WeightForceScreen, AThousandMillionKilogramsAreAskedAgainPromptIncluded) {
   EXPECT_EQ(r.at(18, 7, force), force);
 }
 
+// Kilograms become newtons with 9.810001, not with the nearest single to 9.81: the
+// difference shows in the last places of large results.
+TEST(WeightForceScreen, LargeMassesShowTheFactorsLastPlaces) {
+  expectResults("4j2j", 18, 7,
+                {{{"1000000"}, "Die Gewichtskraft an der Erdoberfläche beträgt:    9810001.00 NEWTON"}});
+  expectResults("4j5j", 19, 15,
+                {{{"123456", "1"}, "DIE ARBEIT BETRÄGT:   1211103.50 Nm =   1211103.50 Ws"}});
+}
+
 TEST(TorqueInfo, TextAndPrompt) {
   Kapi1Run r;
   r.keys(" 4j4");
