@@ -11,7 +11,7 @@ namespace {
 
 using screentest::expectScreen;
 
-TEST(AcPages, InfoPageWithItsFormulasAndLegend) {
+TEST(Kapi2AcPages, InfoPageWithItsFormulasAndLegend) {
   Kapi2Run r(" 1");
   r.go();
   expectScreen(r.screen(), R"(
@@ -64,7 +64,7 @@ TEST(AcPages, InfoPageWithItsFormulasAndLegend) {
                            BBBBBBBBBBBBBBBBBBBBBBBB)");
 }
 
-TEST(AcPages, WavelengthTableInReverseText) {
+TEST(Kapi2AcPages, WavelengthTableInReverseText) {
   Kapi2Run r(" 1x");
   r.go();
   expectScreen(r.screen(), R"(
@@ -115,7 +115,7 @@ TEST(AcPages, WavelengthTableInReverseText) {
                           RRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(AcPages, MenuOfTheFiveCalculations) {
+TEST(Kapi2AcPages, MenuOfTheFiveCalculations) {
   Kapi2Run r(" 1xj");
   r.go();
   expectScreen(r.screen(), R"(
@@ -169,7 +169,7 @@ TEST(AcPages, MenuOfTheFiveCalculations) {
 }
 
 // Um = 10 V gives U = 7.07 V.
-TEST(AcScreens, PeakVoltageFromThePeakValue) {
+TEST(Kapi2AcScreens, PeakVoltageFromThePeakValue) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"", "10"}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -225,7 +225,7 @@ TEST(AcScreens, PeakVoltageFromThePeakValue) {
 }
 
 // w = 6.28 * 50 = 314.
-TEST(AcScreens, AngularFrequencyOfFiftyHertz) {
+TEST(Kapi2AcScreens, AngularFrequencyOfFiftyHertz) {
   Kapi2Run r(std::string(kAcMenu) + "2");
   r.fields({"50", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -282,7 +282,7 @@ TEST(AcScreens, AngularFrequencyOfFiftyHertz) {
 }
 
 // T = 20 µs: f = 50 kHz, λ = 6000 m.
-TEST(AcScreens, AudioWaveFromThePeriod) {
+TEST(Kapi2AcScreens, AudioWaveFromThePeriod) {
   Kapi2Run r(std::string(kAcMenu) + "3");
   r.fields({"", "", "20"}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -342,7 +342,7 @@ TEST(AcScreens, AudioWaveFromThePeriod) {
 }
 
 // f = 1000 kHz: λ = 300 m, T = 1 µs.
-TEST(AcScreens, MediumWaveFromTheFrequency) {
+TEST(Kapi2AcScreens, MediumWaveFromTheFrequency) {
   Kapi2Run r(std::string(kAcMenu) + "4");
   r.fields({"", "1000", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -399,7 +399,7 @@ TEST(AcScreens, MediumWaveFromTheFrequency) {
 }
 
 // T = 0.01 µs: λ = 3 m, then f = 100 MHz.
-TEST(AcScreens, VhfFromThePeriod) {
+TEST(Kapi2AcScreens, VhfFromThePeriod) {
   Kapi2Run r(std::string(kAcMenu) + "5");
   r.fields({"", "", "0.01"}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -455,7 +455,7 @@ TEST(AcScreens, VhfFromThePeriod) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(AcScreens, AllThreeWavesGivenShowTheInputErrorBanner) {
+TEST(Kapi2AcScreens, AllThreeWavesGivenShowTheInputErrorBanner) {
   Kapi2Run r(std::string(kAcMenu) + "4");
   r.fields({"1", "1", "1"}).go();
   expectScreen(r.screen(), R"(
@@ -506,7 +506,7 @@ TEST(AcScreens, AllThreeWavesGivenShowTheInputErrorBanner) {
          RRRRRRRRRRRRRR)");
 }
 
-TEST(AcScreens, NoVoltageGivenShowsInputsMissing) {
+TEST(Kapi2AcScreens, NoVoltageGivenShowsInputsMissing) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"", ""}).go();
   expectScreen(r.screen(), R"(
@@ -548,7 +548,7 @@ struct PeakCase {
 };
 
 // Each band of the voltage ladder, and the values on its bounds that fall through to V.
-TEST(AcScreens, PeakVoltageLadder) {
+TEST(Kapi2AcScreens, PeakVoltageLadder) {
   const std::vector<PeakCase> cases{
       {"0.0005", "", "   500.00 µV", "   707.00 µV"},
       {"1", "", "     1.00 V", "     1.41 V"},
@@ -565,7 +565,7 @@ TEST(AcScreens, PeakVoltageLadder) {
   }
 }
 
-TEST(AcScreens, PeakVoltageTakesOnlyOneValue) {
+TEST(Kapi2AcScreens, PeakVoltageTakesOnlyOneValue) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"1", "2"}).keys("x").go();
   EXPECT_EQ(r.beforeLastKey().textAt(22, 31, 16), "nur eine Eingabe");
@@ -573,7 +573,7 @@ TEST(AcScreens, PeakVoltageTakesOnlyOneValue) {
   EXPECT_EQ(r.from(12, 23), "Effektivspannung Ueff V:");
 }
 
-TEST(AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
+TEST(Kapi2AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"2e8", "5", ""}).go();
   // The shorter second entry leaves the tail of the first one visible.
@@ -582,7 +582,7 @@ TEST(AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
   EXPECT_EQ(r.from(15, 46), "     7.07 V");
 }
 
-TEST(AcScreens, FrequencyLadderOfTheAngularFrequency) {
+TEST(Kapi2AcScreens, FrequencyLadderOfTheAngularFrequency) {
   const std::vector<std::vector<std::string>> cases{
       // f, w typed; f and w shown
       {"1000", "", "1000.00 Hz", "6,280.00 w"},
@@ -599,7 +599,7 @@ TEST(AcScreens, FrequencyLadderOfTheAngularFrequency) {
   }
 }
 
-TEST(AcScreens, AudioAndLongWaveFromEachValue) {
+TEST(Kapi2AcScreens, AudioAndLongWaveFromEachValue) {
   const std::vector<std::vector<std::string>> cases{
       // λ, f, T typed; λ, f, T shown from column 38
       {"1000", "", "", "        1,000.000 m", "          300.000 kHz", "            3.333 µs"},
@@ -617,7 +617,7 @@ TEST(AcScreens, AudioAndLongWaveFromEachValue) {
   }
 }
 
-TEST(AcScreens, AudioWaveRulesTakeOneValueOnly) {
+TEST(Kapi2AcScreens, AudioWaveRulesTakeOneValueOnly) {
   for (const std::vector<std::string_view>& typed :
        std::vector<std::vector<std::string_view>>{{"1", "1", ""}, {"", "1", "1"}, {"1", "", "1"}, {"1", "1", "1"}}) {
     Kapi2Run r(std::string(kAcMenu) + "3");
@@ -627,14 +627,14 @@ TEST(AcScreens, AudioWaveRulesTakeOneValueOnly) {
   }
 }
 
-TEST(AcScreens, MediumWavePeriodTakesAnySize) {
+TEST(Kapi2AcScreens, MediumWavePeriodTakesAnySize) {
   Kapi2Run r(std::string(kAcMenu) + "4");
   r.fields({"", "", "1e20"}).go();
   EXPECT_EQ(r.from(10, 38), "          0.000 kHz");
   EXPECT_EQ(r.from(13, 38), "% 3000000158.639E+13 m");
 }
 
-TEST(AcScreens, ResultPromptTakesOnlyItsKeysAndYesRepeatsTheScreen) {
+TEST(Kapi2AcScreens, ResultPromptTakesOnlyItsKeysAndYesRepeatsTheScreen) {
   Kapi2Run r(std::string(kAcMenu) + "5");
   r.fields({"3", "", ""}).keys("x5").press(frame::extendedKey(frame::scan::F1)).keys("J").go();
   const auto& waits = r.term.snapshots;

@@ -12,7 +12,7 @@ namespace {
 
 using screentest::expectScreen;
 
-TEST(CapacitancePages, PlateCapacitorInfoWithItsSketch) {
+TEST(Kapi2CapacitancePages, PlateCapacitorInfoWithItsSketch) {
   Kapi2Run r(" 32");
   r.go();
   expectScreen(r.screen(), R"(
@@ -46,7 +46,7 @@ TEST(CapacitancePages, PlateCapacitorInfoWithItsSketch) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(CapacitancePages, CapacitorCircuits) {
+TEST(Kapi2CapacitancePages, CapacitorCircuits) {
   Kapi2Run r(" 32x");
   r.go();
   expectScreen(r.screen(), R"(
@@ -92,7 +92,7 @@ TEST(CapacitancePages, CapacitorCircuits) {
      BBBBBBBBBBBBBBBBBBBBBBB                  BBBBBBBBBBBBBBBBBBBBBBBBBB)");
 }
 
-TEST(CapacitancePages, DielectricConstantsAndPartsOfTheFarad) {
+TEST(Kapi2CapacitancePages, DielectricConstantsAndPartsOfTheFarad) {
   Kapi2Run r(" 32xx");
   r.go();
   expectScreen(r.screen(), R"(
@@ -145,7 +145,7 @@ TEST(CapacitancePages, DielectricConstantsAndPartsOfTheFarad) {
                                 BBBBBBBBBBBBBBBB)");
 }
 
-TEST(CapacitancePages, MenuOfTheFourEntries) {
+TEST(Kapi2CapacitancePages, MenuOfTheFourEntries) {
   Kapi2Run r(" 32xxj");
   r.go();
   expectScreen(r.screen(), R"(
@@ -196,7 +196,7 @@ TEST(CapacitancePages, MenuOfTheFourEntries) {
 }
 
 // C = 0.0884 * 1 * 100 / 0.1 = 88.4 pF.
-TEST(CapacitanceScreens, PlateCapacitorOfHundredSquareCentimetres) {
+TEST(Kapi2CapacitanceScreens, PlateCapacitorOfHundredSquareCentimetres) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   r.fields({"100", "0.1", "1", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -275,7 +275,7 @@ TEST(CapacitanceScreens, PlateCapacitorOfHundredSquareCentimetres) {
 }
 
 // C1 = C2 = 100 nF: Cg = 50 nF.
-TEST(CapacitanceScreens, TwoEqualCapacitorsInSeries) {
+TEST(Kapi2CapacitanceScreens, TwoEqualCapacitorsInSeries) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "2");
   r.fields({"100", "100", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -351,7 +351,7 @@ TEST(CapacitanceScreens, TwoEqualCapacitorsInSeries) {
 }
 
 // Each field reads behind its label; 10^10 is asked again.
-TEST(CapacitanceScreens, FiveCapacitorsInParallel) {
+TEST(Kapi2CapacitanceScreens, FiveCapacitorsInParallel) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "3");
   r.fields({"1", "2.5", "", "1e10", "4", "5"}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -429,7 +429,7 @@ TEST(CapacitanceScreens, FiveCapacitorsInParallel) {
 }
 
 // C1 = -2 nF counts as not given, and the total then lies above it.
-TEST(CapacitanceScreens, SeriesTotalAboveACapacitorShowsTheBanner) {
+TEST(Kapi2CapacitanceScreens, SeriesTotalAboveACapacitorShowsTheBanner) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "2");
   r.fields({"-2", "1", "0.5"}).go();
   expectScreen(r.screen(), R"(
@@ -480,7 +480,7 @@ TEST(CapacitanceScreens, SeriesTotalAboveACapacitorShowsTheBanner) {
          RRRRRRRRRRRRRR)");
 }
 
-TEST(CapacitanceScreens, PlateCapacitorComputesEachMissingValue) {
+TEST(Kapi2CapacitanceScreens, PlateCapacitorComputesEachMissingValue) {
   const std::vector<std::vector<std::string>> cases{
       // A, a, ε, C typed; C, a, ε, A shown from column 45
       {"100", "", "1", "88.4", "        88.4   pF", "         0.100 cm", "         1.0", "       100.000 cm²"},
@@ -501,7 +501,7 @@ TEST(CapacitanceScreens, PlateCapacitorComputesEachMissingValue) {
 }
 
 // A value that reaches into the label's columns keeps every digit.
-TEST(CapacitanceScreens, PlateCapacitorValueStandsOverTheEndOfItsLabel) {
+TEST(Kapi2CapacitanceScreens, PlateCapacitorValueStandsOverTheEndOfItsLabel) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   // C = 0.0884 * 10000 * 1000 / 0.001, with 0.0884 and 0.001 in single precision
   r.fields({"1000", "0.001", "10000", ""}).go();
@@ -509,7 +509,7 @@ TEST(CapacitanceScreens, PlateCapacitorValueStandsOverTheEndOfItsLabel) {
   EXPECT_EQ(r.from(16, 20), "Dielektrizitätskonstante      10000.0");
 }
 
-TEST(CapacitanceScreens, PlateCapacitorCountRules) {
+TEST(Kapi2CapacitanceScreens, PlateCapacitorCountRules) {
   const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases{
       {{"1", "1", "1", "1"}, "nur drei Eingaben"},
       {{"", "", "", ""}, "Eingaben fehlen"},
@@ -527,7 +527,7 @@ TEST(CapacitanceScreens, PlateCapacitorCountRules) {
   }
 }
 
-TEST(CapacitanceScreens, PlateCapacitorResultPromptIgnoresOtherKeys) {
+TEST(Kapi2CapacitanceScreens, PlateCapacitorResultPromptIgnoresOtherKeys) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   r.fields({"100", "0.1", "1", ""}).keys("x ").press(frame::extendedKey(frame::scan::Up)).go();
   EXPECT_EQ(r.from(23, 32), "WEITER (J/N)");
@@ -535,7 +535,7 @@ TEST(CapacitanceScreens, PlateCapacitorResultPromptIgnoresOtherKeys) {
   EXPECT_EQ(r.term.beeps, 0);
 }
 
-TEST(CapacitanceScreens, CapacitorsInSeries) {
+TEST(Kapi2CapacitanceScreens, CapacitorsInSeries) {
   const std::vector<std::vector<std::string>> cases{
       // C1, C2, Cg typed; C1, C2, Cg shown from column 38
       {"100", "", "50", "        100.000 nF", "        100.000 nF", "         50.000 nF"},
@@ -551,7 +551,7 @@ TEST(CapacitanceScreens, CapacitorsInSeries) {
   }
 }
 
-TEST(CapacitanceScreens, CapacitorsInSeriesCountRules) {
+TEST(Kapi2CapacitanceScreens, CapacitorsInSeriesCountRules) {
   const std::vector<std::pair<std::vector<std::string_view>, std::pair<int, std::string>>> cases{
       {{"1", "1", "1"}, {31, "nur zwei Eingaben"}},
       {{"", "", ""}, {31, "Eingaben fehlen"}},
@@ -571,7 +571,7 @@ TEST(CapacitanceScreens, CapacitorsInSeriesCountRules) {
   }
 }
 
-TEST(CapacitanceScreens, AfterTheBannerTheSeriesScreenStartsAgain) {
+TEST(Kapi2CapacitanceScreens, AfterTheBannerTheSeriesScreenStartsAgain) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "2");
   r.fields({"-2", "1", "0.5"}).keys("x").go();
   EXPECT_EQ(r.term.beeps, 1);
@@ -579,7 +579,7 @@ TEST(CapacitanceScreens, AfterTheBannerTheSeriesScreenStartsAgain) {
   EXPECT_EQ(r.from(22, 1), "");
 }
 
-TEST(CapacitanceScreens, ParallelWithAllFieldsEmptyWritesZero) {
+TEST(Kapi2CapacitanceScreens, ParallelWithAllFieldsEmptyWritesZero) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "3");
   r.fields({"", "", "", "", ""}).go();
   EXPECT_EQ(r.from(20, 23), "Gesamtkapazität:           0.000 nF");

@@ -12,7 +12,7 @@ namespace {
 
 using screentest::expectScreen;
 
-TEST(ReactancePages, InfoPageWithItsFormulas) {
+TEST(Kapi2ReactancePages, InfoPageWithItsFormulas) {
   Kapi2Run r(" 32xxj4");
   r.go();
   expectScreen(r.screen(), R"(
@@ -46,7 +46,7 @@ TEST(ReactancePages, InfoPageWithItsFormulas) {
                           RRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(ReactancePages, MenuOfTheThreeCalculations) {
+TEST(Kapi2ReactancePages, MenuOfTheThreeCalculations) {
   Kapi2Run r(" 32xxj4x");
   r.go();
   expectScreen(r.screen(), R"(
@@ -87,7 +87,7 @@ TEST(ReactancePages, MenuOfTheThreeCalculations) {
 }
 
 // Xc = 10^9 / (50 * 100 * 6.28) = 31847 Ω, in place as 31.85 kΩ.
-TEST(ReactanceScreens, ReactanceOfHundredNanofaradAtFiftyHertz) {
+TEST(Kapi2ReactanceScreens, ReactanceOfHundredNanofaradAtFiftyHertz) {
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   r.fields({"100", "50", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -163,7 +163,7 @@ TEST(ReactanceScreens, ReactanceOfHundredNanofaradAtFiftyHertz) {
 }
 
 // Xc = 10 * 1000 / 5 = 2000 Ω.
-TEST(ReactanceScreens, XcFromTenVoltAndFiveMilliampere) {
+TEST(Kapi2ReactanceScreens, XcFromTenVoltAndFiveMilliampere) {
   Kapi2Run r(std::string(kReactanceMenu) + "2");
   r.fields({"10", "5", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -239,7 +239,7 @@ TEST(ReactanceScreens, XcFromTenVoltAndFiveMilliampere) {
 }
 
 // C = 10^6 / (6.28 * 50 * 10) * 5 = 1592 nF, in place as 1.59 µF.
-TEST(ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequency) {
+TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequency) {
   Kapi2Run r(std::string(kReactanceMenu) + "3");
   r.fields({"10", "5", "50", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -296,7 +296,7 @@ TEST(ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequency) {
 }
 
 // Each result replaces its typed value behind the label, which keeps its unit.
-TEST(ReactanceScreens, CapacitanceLadderInPlace) {
+TEST(Kapi2ReactanceScreens, CapacitanceLadderInPlace) {
   const std::vector<std::vector<std::string>> cases{
       // C, f typed; C, f, Xc shown from column 45
       {"1", "1000", "   1.00 nF", "1000.00 Hz", " 159.24 kΩ"},
@@ -313,7 +313,7 @@ TEST(ReactanceScreens, CapacitanceLadderInPlace) {
   }
 }
 
-TEST(ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacitance) {
+TEST(Kapi2ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacitance) {
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   // 10^10 nF is within the capacitance's bound; 2 * 10^9 Ω is not within the reactance's.
   r.fields({"1e10", "", "2e9", "5"}).go();
@@ -322,14 +322,14 @@ TEST(ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacitance)
   EXPECT_EQ(r.from(16, 45), "   5.00 Ω");
 }
 
-TEST(ReactanceScreens, NegativeCapacitanceCountsAsNotGivenAndTakesThePicofaradBand) {
+TEST(Kapi2ReactanceScreens, NegativeCapacitanceCountsAsNotGivenAndTakesThePicofaradBand) {
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   r.fields({"-2", "50", "100"}).go();
   EXPECT_EQ(r.from(10, 45), "%-2000.00 pF");
   EXPECT_EQ(r.from(16, 45), " 100.00 Ω");
 }
 
-TEST(ReactanceScreens, ReactanceCountRules) {
+TEST(Kapi2ReactanceScreens, ReactanceCountRules) {
   const std::vector<std::pair<std::vector<std::string_view>, std::pair<int, std::string>>> cases{
       {{"1", "1", "1"}, {31, "nur zwei Eingaben"}},
       {{"", "", ""}, {31, "Eingaben fehlen"}},
@@ -348,7 +348,7 @@ TEST(ReactanceScreens, ReactanceCountRules) {
   }
 }
 
-TEST(ReactanceScreens, VoltageAndCurrentLaddersInPlace) {
+TEST(Kapi2ReactanceScreens, VoltageAndCurrentLaddersInPlace) {
   const std::vector<std::vector<std::string>> cases{
       // U, I, Xc typed; U, I, Xc shown from column 45
       // Exactly 10^6 Ω lies in no band.
@@ -368,7 +368,7 @@ TEST(ReactanceScreens, VoltageAndCurrentLaddersInPlace) {
   }
 }
 
-TEST(ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequencyCases) {
+TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequencyCases) {
   const std::vector<std::vector<std::string>> cases{
       // U, I, f, C typed; U, I, f, C shown from column 45
       // No rule takes a voltage below 1 with I and f: C = 10^6 / (6.28 * 3 * 0.5) * 2
@@ -379,6 +379,9 @@ TEST(ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequencyCases) {
       {"10", "5", "", "1592.36", "  10.00 V", "   5.00 mA", "  50.00 Hz", "   1.59 µF"},
       // U = 10^6 / (50 * 1592.36 * 6.28) * 5
       {"", "5", "50", "1592.36", "  10.00 V", "   5.00 mA", "  50.00 Hz", "   1.59 µF"},
+      // A frequency below 1 Hz with only C beside it escapes the rule that asks f >= 1:
+      // U = 10^6 / (0.5 * 5 * 6.28) * 0, then I = 10^-6 * 0 * 0.5 * 5 * 6.28.
+      {"", "", "0.5", "5", "   0.00 V", "   0.00 mA", "   0.50 Hz", "   5.00 nF"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2] + "/" + c[3]);
@@ -391,7 +394,7 @@ TEST(ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequencyCases) {
   }
 }
 
-TEST(ReactanceScreens, CapacitanceFromVoltageCurrentCountRules) {
+TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentCountRules) {
   const std::vector<std::pair<std::vector<std::string_view>, std::pair<int, std::string>>> cases{
       {{"", "", "", ""}, {31, "Eingaben fehlen"}},
       {{"1", "1", "1", "1"}, {31, "nur drei Eingaben"}},
@@ -409,7 +412,7 @@ TEST(ReactanceScreens, CapacitanceFromVoltageCurrentCountRules) {
   }
 }
 
-TEST(ReactanceScreens, NoAtTheResultPromptLeadsToTheMainMenu) {
+TEST(Kapi2ReactanceScreens, NoAtTheResultPromptLeadsToTheMainMenu) {
   Kapi2Run r(std::string(kReactanceMenu) + "3");
   r.fields({"10", "5", "50", ""}).keys("n").go();
   EXPECT_EQ(r.from(16, 17), "< 3 >       INDUKTIVITÄT  -  KAPAZITÄT");

@@ -11,7 +11,7 @@ namespace {
 
 using screentest::expectScreen;
 
-TEST(InductancePages, ChoiceBetweenInductanceAndCapacitance) {
+TEST(Kapi2InductancePages, ChoiceBetweenInductanceAndCapacitance) {
   Kapi2Run r(" 3");
   r.go();
   expectScreen(r.screen(), R"(
@@ -57,7 +57,7 @@ TEST(InductancePages, ChoiceBetweenInductanceAndCapacitance) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(InductancePages, FormulaPage) {
+TEST(Kapi2InductancePages, FormulaPage) {
   Kapi2Run r(" 31");
   r.go();
   expectScreen(r.screen(), R"(
@@ -91,7 +91,7 @@ TEST(InductancePages, FormulaPage) {
                              RRRRRRRRRRRRRRRR)");
 }
 
-TEST(InductancePages, LegendPageWithItsSketches) {
+TEST(Kapi2InductancePages, LegendPageWithItsSketches) {
   Kapi2Run r(" 31x");
   r.go();
   expectScreen(r.screen(), R"(
@@ -123,7 +123,7 @@ TEST(InductancePages, LegendPageWithItsSketches) {
                                BBBBBBBBBBBB)");
 }
 
-TEST(InductancePages, HenryTable) {
+TEST(Kapi2InductancePages, HenryTable) {
   Kapi2Run r(" 31xx");
   r.go();
   expectScreen(r.screen(), R"(
@@ -176,7 +176,7 @@ TEST(InductancePages, HenryTable) {
                                 BBBBBBBBBBBBBBBB)");
 }
 
-TEST(InductancePages, MenuOfTheFiveCalculations) {
+TEST(Kapi2InductancePages, MenuOfTheFiveCalculations) {
   Kapi2Run r(" 31xxj");
   r.go();
   expectScreen(r.screen(), R"(
@@ -230,7 +230,7 @@ TEST(InductancePages, MenuOfTheFiveCalculations) {
 }
 
 // N = 100, µr = 1, A = 1 cm², l = 10 cm: L = 10000 * 0.01256 / 10 = 12.56 µH.
-TEST(InductanceScreens, CoilOfHundredTurns) {
+TEST(Kapi2InductanceScreens, CoilOfHundredTurns) {
   Kapi2Run r(std::string(kInductanceMenu) + "1");
   r.fields({"100", "1", "1", "10"}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -289,7 +289,7 @@ TEST(InductanceScreens, CoilOfHundredTurns) {
 }
 
 // XL = 6.28 * 1 * 50 = 314 Ω.
-TEST(InductanceScreens, MainsReactanceOfOneHenryAtFiftyHertz) {
+TEST(Kapi2InductanceScreens, MainsReactanceOfOneHenryAtFiftyHertz) {
   Kapi2Run r(std::string(kInductanceMenu) + "2");
   r.fields({"1", "50", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -348,7 +348,7 @@ TEST(InductanceScreens, MainsReactanceOfOneHenryAtFiftyHertz) {
 }
 
 // XL = 6.28 * 10 * 2 = 125.6 Ω.
-TEST(InductanceScreens, HfReactanceOfTenMicrohenryAtTwoMegahertz) {
+TEST(Kapi2InductanceScreens, HfReactanceOfTenMicrohenryAtTwoMegahertz) {
   Kapi2Run r(std::string(kInductanceMenu) + "3");
   r.fields({"10", "2", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -407,7 +407,7 @@ TEST(InductanceScreens, HfReactanceOfTenMicrohenryAtTwoMegahertz) {
 }
 
 // XL = 10 * 1000 / 5 = 2000 Ω.
-TEST(InductanceScreens, XlFromTenVoltAndFiveMilliampere) {
+TEST(Kapi2InductanceScreens, XlFromTenVoltAndFiveMilliampere) {
   Kapi2Run r(std::string(kInductanceMenu) + "4");
   r.fields({"10", "5", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -468,7 +468,7 @@ TEST(InductanceScreens, XlFromTenVoltAndFiveMilliampere) {
 }
 
 // L = 230 / (100 * 6.28 * 50) * 1000 = 7.325 H.
-TEST(InductanceScreens, InductanceFromVoltageCurrentAndFrequency) {
+TEST(Kapi2InductanceScreens, InductanceFromVoltageCurrentAndFrequency) {
   Kapi2Run r(std::string(kInductanceMenu) + "5");
   r.fields({"230", "100", "50", ""}).go();
   expectScreen(r.beforeLastKey(), R"(
@@ -531,7 +531,7 @@ TEST(InductanceScreens, InductanceFromVoltageCurrentAndFrequency) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(InductanceScreens, AllFourGivenShowOnlyThreeInputs) {
+TEST(Kapi2InductanceScreens, AllFourGivenShowOnlyThreeInputs) {
   Kapi2Run r(std::string(kInductanceMenu) + "5");
   r.fields({"2", "2", "2", "2"}).go();
   expectScreen(r.screen(), R"(
@@ -567,7 +567,7 @@ TEST(InductanceScreens, AllFourGivenShowOnlyThreeInputs) {
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
 }
 
-TEST(InductancePages, SubMenuAnswersOnlyItsDigits) {
+TEST(Kapi2InductancePages, SubMenuAnswersOnlyItsDigits) {
   Kapi2Run r(" 3");
   r.press(screentest::esc()).press(screentest::ctrlEnter()).press(frame::extendedKey(frame::scan::F1)).keys("93");
   r.go();
@@ -578,7 +578,7 @@ TEST(InductancePages, SubMenuAnswersOnlyItsDigits) {
   EXPECT_EQ(again.from(3, 30), "║ INDUKTIVITÄT ║");
 }
 
-TEST(InductancePages, NoAtTheHenryTableShowsTheMenuBannerBright) {
+TEST(Kapi2InductancePages, NoAtTheHenryTableShowsTheMenuBannerBright) {
   Kapi2Run r(" 31xxn");
   r.go();
   EXPECT_EQ(r.text(23, 3, 4), "Ctrl");
@@ -589,7 +589,7 @@ TEST(InductancePages, NoAtTheHenryTableShowsTheMenuBannerBright) {
   }
 }
 
-TEST(InductanceScreens, CoilTakesOnlyValuesWithinItsBounds) {
+TEST(Kapi2InductanceScreens, CoilTakesOnlyValuesWithinItsBounds) {
   Kapi2Run r(std::string(kInductanceMenu) + "1");
   // An empty or too large value is asked again; a permeability of 10^6 is kept.
   r.fields({"", "1000000", "200", "1000000", "10000", "", "2", "10000", "20"}).go();
@@ -599,7 +599,7 @@ TEST(InductanceScreens, CoilTakesOnlyValuesWithinItsBounds) {
   EXPECT_EQ(r.from(14, 42), "  1,000,000.0");
 }
 
-TEST(InductanceScreens, MainsReactanceWithOneValueBetweenZeroAndOne) {
+TEST(Kapi2InductanceScreens, MainsReactanceWithOneValueBetweenZeroAndOne) {
   const std::vector<std::vector<std::string>> cases{
       // L, f, XL typed; L, f, XL shown from column 45
       {"0.5", "", "", "          0.5 H", "          0.0 Hz", "          0.0 Ω"},
@@ -625,7 +625,7 @@ struct RuleCase {
 };
 
 // The first rule that holds, against 1 or against 0 as each rule has it.
-TEST(InductanceScreens, CountRulesOfTheReactanceScreens) {
+TEST(Kapi2InductanceScreens, CountRulesOfTheReactanceScreens) {
   const std::vector<RuleCase> cases{
       {'2', {"2", "2", "2"}, 31, "nur zwei Eingaben"},
       {'2', {"", "", ""}, 31, "Eingaben fehlen"},
@@ -656,7 +656,7 @@ TEST(InductanceScreens, CountRulesOfTheReactanceScreens) {
   }
 }
 
-TEST(InductanceScreens, InductanceFromVoltageCurrentComputesEachMissingValue) {
+TEST(Kapi2InductanceScreens, InductanceFromVoltageCurrentComputesEachMissingValue) {
   const std::vector<std::vector<std::string>> cases{
       // U, I, f, L typed; U, I, f, L shown from column 37
       // U = 50 * 6.28 * 100 * 7.325 / 1000
@@ -679,7 +679,7 @@ TEST(InductanceScreens, InductanceFromVoltageCurrentComputesEachMissingValue) {
 
 // Values between 0 and 1 pass the rules that test against 1, and a formula then
 // divides by an empty field: the handler's message, no Beep, and after a key the menu.
-TEST(InductanceScreens, DivisionByAnEmptyFieldLeadsToTheMainMenu) {
+TEST(Kapi2InductanceScreens, DivisionByAnEmptyFieldLeadsToTheMainMenu) {
   const std::vector<std::pair<char, std::vector<std::string_view>>> cases{
       {'4', {"0.5", "", ""}},
       {'5', {"0.5", "", "2", ""}},
