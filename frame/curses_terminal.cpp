@@ -338,7 +338,12 @@ void CursesTerminal::applyCursor(const ScreenModel& screen) {
 }
 
 void CursesTerminal::show(const ScreenModel& screen) {
-  if (!active_ || tooSmall_) return;
+  if (!active_) return;
+  // Whatever became of the resize signals, the screen is drawn for the size the
+  // window has now: in full once it is big enough again.
+  int rows = 0, cols = 0;
+  if (readWindowSize(rows, cols) && (rows != LINES || cols != COLS)) checkSize();
+  if (tooSmall_) return;
   for (int r = 1; r <= ScreenModel::Rows; ++r)
     for (int c = 1; c <= ScreenModel::Cols; ++c) {
       const Cell& cell = screen.at(r, c);
@@ -380,11 +385,10 @@ void CursesTerminal::takeSignals(const ScreenModel& screen) {
       resumed = true;  // the SIGCONT that woke us needs no second redraw
       continue;
     }
-    if (!resumed) {
-      // Stopped from outside: the shell may have changed the tty meanwhile.
-      if (cont) resume();
-      else if (resize) checkSize();
-    }
+    // Stopped from outside: the shell may have changed the tty meanwhile. A resize
+    // after our own stop still needs its redraw.
+    if (cont && !resumed) resume();
+    else if (resize) checkSize();
     break;
   }
   show(screen);

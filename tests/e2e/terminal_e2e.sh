@@ -172,6 +172,20 @@ tmux_wait_gone "Fenster zu klein"
 count=0
 expect_key 66 tmux_text 'B'
 
+# A burst of resizes, too small and big enough in turn, ending at 80 x 25: the
+# whole screen comes back as it was, without the notice.
+screen_before=$(tmux_screen)
+for i in $(seq 25); do
+  for size in "60 20" "80 25" "79 25" "80 24" "100 30"; do
+    read -r x y <<<"$size"
+    tmux_cmd resize-window -t "$TMUX_LIB_SESSION" -x "$x" -y "$y"
+  done
+done
+tmux_cmd resize-window -t "$TMUX_LIB_SESSION" -x 80 -y 25
+sleep 0.5
+[[ "$(tmux_screen)" == "$screen_before" ]] || fail "the screen after a burst of resizes differs"
+expect_key 67 tmux_text 'C'
+
 # --- Ends: by a key, by signals from outside, by an unexpected error ----------
 tmux_text q
 expect_exit_code 0
