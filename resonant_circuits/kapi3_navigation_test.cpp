@@ -135,6 +135,57 @@ TEST(Kapi3Navigation, InfoPagesOfTheTuningTopic) {
   EXPECT_EQ(textAt(Kapi3Run("23").screen(), 9, 63, "◄"), "◄");
 }
 
+TEST(Kapi3Navigation, TuningInfoWithItsFormulasAndSketch) {
+  expectScreen(Kapi3Run("21").screen(), R"(
+
+
+                           SCHWINGKREIS - ABSTIMMUNG
+
+
+             Grundformeln:                    Ca = Anfangskapazität (Drehko)
+                                              Ce = Endkapazität     (Drehko)
+              1              Ce               fo = obere Frequenz   (mit Ca)
+    fo = ─────────── = fu · √── = fu · √Vc    fu = untere Frequenz  (mit Ce)
+         2π √(L · C)         Ca               Vc = Kapazitätsverhältnis
+
+              1               Ca   fo
+    fu = ──────────── = fo · √── = ───           ┌─────────┐◄
+         2π √(L · Ce)         Ce   √Vc           │         │ /
+                                                 █       ═══/═
+               fu     Ce               fo        █ L       /   Ca...Ce
+    Ca = Ce · (──)² = ── ;  Ce = Ca · (──)²      █       ═/═══
+               fo     Vc               fu        │       / │
+                                                 └─────────┘
+         25330      25330
+    L = ──────── = ────────
+        fu² · Ce   fo² · Ca
+                                 Berechnung (j/n))",
+               R"(
+
+                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                 BBBBBBBBBBBBBBBB)");
+}
+
 TEST(Kapi3Navigation, OscillatorInfoEndsInABrightKeyWait) {
   Kapi3Run r("3");
   EXPECT_EQ(textAt(r.screen(), 3, 23, "  OSZILLATOR UND SPIEGELFREQUENZ  "), "  OSZILLATOR UND SPIEGELFREQUENZ  ");
