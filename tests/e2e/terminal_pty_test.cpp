@@ -348,7 +348,7 @@ TEST_F(ProbeOnPty, ATerminalWithoutCursorAddressingIsRefusedLikeAnUnknownOne) {
     start(terms[i]);
     EXPECT_TRUE(exitedWith(waitEnd(), 1));
     EXPECT_EQ(stty(), sttyBefore_);
-    refusal[i] = output_;
+    refusal[i] = output_.substr(0, output_.find('\n'));  // a sanitizer may add its report
     close(master_);
     master_ = -1;
     output_.clear();
