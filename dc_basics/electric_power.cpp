@@ -1,6 +1,6 @@
 #include "dc_basics/electric_power.h"
 
-#include "dc_basics/calc_error_handler.h"
+#include "frame/calc_error_handler.h"
 #include "dc_basics/kapi1_screen_parts.h"
 
 namespace kapi1 {
@@ -9,11 +9,11 @@ using namespace frame;
 
 namespace {
 
-const CalcErrorHandler kVoltageHandler{22, 30, "eine Eingabe fehlt", "beliebige Taste drücken... ",
+const CalcErrorMessage kVoltageHandler{22, 30, "eine Eingabe fehlt", "beliebige Taste drücken... ",
                                        BeepAt::AfterKeyPrompt};
-const CalcErrorHandler kCurrentHandler{22, 29, "eine Eingabe fehlt", "beliebige Taste drücken...",
+const CalcErrorMessage kCurrentHandler{22, 29, "eine Eingabe fehlt", "beliebige Taste drücken...",
                                        BeepAt::AfterKeyPrompt};
-const CalcErrorHandler kResistanceHandler{22, 29, "eine Eingabe fehlt", "beliebige Taste drücken...",
+const CalcErrorMessage kResistanceHandler{22, 29, "eine Eingabe fehlt", "beliebige Taste drücken...",
                                           BeepAt::AfterKeyPrompt};
 
 const Prompt kWeiter{23, 32, "WEITER (J/N)", NormalText};

@@ -1,6 +1,6 @@
 #include "dc_basics/ohms_law.h"
 
-#include "dc_basics/calc_error_handler.h"
+#include "frame/calc_error_handler.h"
 #include "dc_basics/kapi1_screen_parts.h"
 
 namespace kapi1 {
@@ -14,7 +14,7 @@ const Ladder kVoltLadder{{{above(1000), dividedBy(1000), "#####.### kV"}, {below
 const Ladder kCurrentLadder{{{above(1), unscaled, "#####.### A"}, {below(1), times(1000), "#####.### mA"}},
                             "#####.### A"};
 
-const CalcErrorHandler kConductanceHandler{22, 29, "eine Eingabe fehlt", "irgendeine Taste drücken...",
+const CalcErrorMessage kConductanceHandler{22, 29, "eine Eingabe fehlt", "irgendeine Taste drücken...",
                                            BeepAt::AfterMessage};
 
 const Prompt kWeiter{23, 32, "WEITER (J/N)", NormalText};

@@ -46,4 +46,11 @@ class CalcErrorHandler {
   Screen screen_;
 };
 
+// Runs one pass of a screen with a CalcErrorHandler of the given message armed; the
+// handler starts screen anew.
+template <class Body>
+void runArmed(Program& program, const CalcErrorMessage& message, Screen screen, Body&& body) {
+  CalcErrorHandler(program, "CalcErrorHandler", message, std::move(screen)).armedFor(std::forward<Body>(body));
+}
+
 }  // namespace frame
