@@ -208,6 +208,10 @@ TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
       {"7",
        {"", "3000", "3", "9", "", "5"},
        {"1000.00 Ω", "   3.00 kΩ", "   3.00 V", "   9.00 V", "  12.00 V", "   5.00 A"}},
+      // A negative U1 counts as not given: row 5 computes it anew.
+      {"5",
+       {"10", "20", "-1", "4", "", ""},
+       {"  10.00 Ω", "  20.00 Ω", "   2.00 V", "   4.00 V", "   6.00 V", " 200.00 mA"}},
       // R1 below 1 fails row 5; row 8 takes it.
       {"8",
        {"0.5", "2", "", "4", "", ""},
@@ -274,6 +278,7 @@ TEST(TwoResistorDividerScreen, CombinationNoRowNamesIsWrongInputs) {
       {"1000", "3000", "", "9", "12", ""},  // R1, R2, U2 and Ug
       {"1", "2", "3", "4", "5", ""},        // five values
       {"0.5", "2", "-1", "4", "", ""},      // row 5 wants R1 above 1, row 8 U1 at least 0
+      {"10", "20", "-1", "1", "", ""},      // row 5 wants U2 above 1, not at 1
   };
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
@@ -395,6 +400,42 @@ TEST(ThreeResistorDividerScreen, ResultPage) {
 
                    BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB)");
   EXPECT_FALSE(s.cursorVisible());
+}
+
+TEST(ThreeResistorDividerScreen, FieldsBesideTheSketch) {
+  Kapi11Run r;
+  r.keys("3xj2");
+  const frame::ScreenModel& s = r.waiting();
+  expectScreen(s, R"(
+
+
+                      ╔════════════════════════════════════╗
+                      ║ SPANNUNGSTEILER MIT 3 WIDERSTÄNDEN ║
+                      ╚════════════════════════════════════╝
+
+
+     ┌──────────(I)─────────┐               Spannung       U1 V:
+     │            ┬       ┌─┴─┐
+     │          (U1)      │   │ R1          Spannung       U2 V:
+     │            ┴       └─┬─┘
+     │                      │               Spannung       U3 V:
+     o            ┬       ┌─┴─┐
+    (Ug)        (U2)      │   │ R2          ges.Widerstand Rg Ω:
+     o            ┴       └─┬─┘
+     │                      │               ges.Spannung   Ug V:
+     │            ┬       ┌─┴─┐
+     │          (U3)      │   │ R3
+     │            ┴       └─┬─┘
+     └──────────────────────┘)",
+               R"(
+
+
+                      RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                      RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                      RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
+  EXPECT_EQ(s.row(), 8);
+  EXPECT_EQ(s.writeColumn(), 66);
+  EXPECT_TRUE(s.cursorVisible());
 }
 
 TEST(ThreeResistorDividerScreen, FieldsAndTheirBounds) {
