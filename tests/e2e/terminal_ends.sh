@@ -2,7 +2,8 @@
 # Every way a program of the suite ends leaves the terminal as stty -a showed it
 # before the first start, on the normal screen with the cursor shown: Ctrl+Enter,
 # Ctrl+C's *Break* in a field, a chain and its return with keys typed right
-# behind the chaining key, and the signals that end a program.
+# behind the chaining key, and the signals that end a program. On the way, keys
+# typed fast behind Esc are keys of their own.
 # Usage: terminal_ends.sh BUILD/bin
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=chain_common.sh
@@ -41,6 +42,11 @@ tmux_text j
 tmux_wait_for "Berechnung mit..."
 tmux_text 1
 tmux_wait_for "Wirkwiderstand    Ω :"
+# Esc typed with digits right behind it empties the field, then the digits count.
+tmux_text 123
+tmux_wait_for "Wirkwiderstand    Ω : 123"
+tmux_keys Escape 4 5
+tmux_wait_for "Wirkwiderstand    Ω : 45"
 tmux_keys C-c
 tmux_wait_for "*Break*"
 tmux_wait_for "Beliebige Taste zum Fortsetzen drücken"
