@@ -55,6 +55,8 @@ inline Range atLeast(Real v) { return Range::atLeast(v); }
 inline Range above(Real v) { return Range::above(v); }
 inline Range below(Real v) { return Range::any().below(v); }
 inline Range atMost(Real v) { return Range::any().atMost(v); }
+// The usual range of a required field: above 0 and not above its bound.
+inline Range positiveUpTo(Real bound) { return Range::above(0).atMost(bound); }
 
 struct Scale {
   enum class Op { None, Times, DividedBy } op = Op::None;

@@ -130,10 +130,10 @@ void ParallelRC::runCase(int k) {
 }
 
 void ParallelRC::case1() {
-  caseScreen(Sketch::Beside, {{R, 10, kNarrowLabel, "Wirkwiderstand   Ω :", kNarrowInput, upTo(9)},
-                              {C, 12, kNarrowLabel, "Kapazität       µF :", kNarrowInput, upTo(9)},
-                              {f, 14, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, upTo(9)},
-                              {U, 16, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kNarrowLabel, "Wirkwiderstand   Ω :", kNarrowInput, positiveUpTo(pow10(9))},
+                              {C, 12, kNarrowLabel, "Kapazität       µF :", kNarrowInput, positiveUpTo(pow10(9))},
+                              {f, 14, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, positiveUpTo(pow10(9))},
+                              {U, 16, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, positiveUpTo(pow10(6))}});
   G = 1000 / R;
   BC = Real(0.001f) * 6.28f * f * C;
   Y = squareRoot(power(G, 2) + power(BC, 2));
@@ -144,10 +144,10 @@ void ParallelRC::case1() {
 }
 
 void ParallelRC::case2() {
-  caseScreen(Sketch::Beside, {{C, 10, kNarrowLabel, "Kapazität       µF :", kNarrowInput, upTo(9)},
-                              {f, 12, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, upTo(9)},
-                              {U, 14, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, upTo(6)},
-                              {G, 16, kNarrowLabel, "Wirkleitwert    mS :", kNarrowInput, upTo(3)}});
+  caseScreen(Sketch::Beside, {{C, 10, kNarrowLabel, "Kapazität       µF :", kNarrowInput, positiveUpTo(pow10(9))},
+                              {f, 12, kNarrowLabel, "Frequenz        Hz :", kNarrowInput, positiveUpTo(pow10(9))},
+                              {U, 14, kNarrowLabel, "Wechselspannung  V :", kNarrowInput, positiveUpTo(pow10(6))},
+                              {G, 16, kNarrowLabel, "Wirkleitwert    mS :", kNarrowInput, positiveUpTo(pow10(3))}});
   BC = Real(0.001f) * 6.28f * C * f;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   Z = 1000 / Y;
@@ -159,10 +159,10 @@ void ParallelRC::case2() {
 }
 
 void ParallelRC::case3() {
-  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, upTo(9)},
-                              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, upTo(9)},
-                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
-                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, positiveUpTo(pow10(9))},
+                              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, positiveUpTo(pow10(9))},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, positiveUpTo(pow10(3))},
+                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, positiveUpTo(pow10(6))}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
@@ -174,10 +174,10 @@ void ParallelRC::case3() {
 }
 
 void ParallelRC::case4() {
-  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, upTo(9)},
-                              {C, 12, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
-                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
-                              {IC, 16, kWideLabel, "Strom druch C     mA :", kWideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kWideLabel, "Wirkwiderstand     Ω :", kWideInput, positiveUpTo(pow10(9))},
+                              {C, 12, kWideLabel, "Kapazität         µF :", kWideInput, positiveUpTo(pow10(9))},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, positiveUpTo(pow10(3))},
+                              {IC, 16, kWideLabel, "Strom druch C     mA :", kWideInput, positiveUpTo(pow10(6))}});
   G = 1000 / R;
   Y = squareRoot(power(G, 2) + power(BC, 2));
   cosPhi = G / Y;
@@ -190,10 +190,10 @@ void ParallelRC::case4() {
 
 void ParallelRC::case5() {
   caseScreen(Sketch::Beside,
-             {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
-              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, upTo(9)},
-              {I, 14, kWideLabel, "Wechselstrom      mA :", kWideInput, upTo(6)},
-              {IC, 16, kWideLabel, "Strom durch C     mA :", kWideInput, upTo(6)}},
+             {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, positiveUpTo(pow10(9))},
+              {f, 12, kWideLabel, "Frequenz          Hz :", kWideInput, positiveUpTo(pow10(9))},
+              {I, 14, kWideLabel, "Wechselstrom      mA :", kWideInput, positiveUpTo(pow10(6))},
+              {IC, 16, kWideLabel, "Strom durch C     mA :", kWideInput, positiveUpTo(pow10(6))}},
              {relationCheck(
                  [this] {
                    // The branch current cannot reach the total current.
@@ -213,10 +213,10 @@ void ParallelRC::case5() {
 }
 
 void ParallelRC::case6() {
-  caseScreen(Sketch::Beside, {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, upTo(9)},
-                              {G, 12, kWideLabel, "Wirkleitwert      mS :", kWideInput, upTo(3)},
-                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, upTo(3)},
-                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{C, 10, kWideLabel, "Kapazität         µF :", kWideInput, positiveUpTo(pow10(9))},
+                              {G, 12, kWideLabel, "Wirkleitwert      mS :", kWideInput, positiveUpTo(pow10(3))},
+                              {BC, 14, kWideLabel, "Kap. Leitwert     mS :", kWideInput, positiveUpTo(pow10(3))},
+                              {IW, 16, kWideLabel, "Strom durch R     mA :", kWideInput, positiveUpTo(pow10(6))}});
   Y = squareRoot(power(G, 2) + power(BC, 2));
   U = IW / G;
   I = U * Y;

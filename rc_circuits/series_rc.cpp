@@ -129,10 +129,10 @@ void SeriesRC::runCase(int k) {
 }
 
 void SeriesRC::case1() {
-  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
-                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
-                              {f, 14, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(9)},
-                              {U, 16, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, positiveUpTo(pow10(9))},
+                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, positiveUpTo(pow10(6))},
+                              {f, 14, kBesideLabel, "Frequenz        kHz :", kBesideInput, positiveUpTo(pow10(9))},
+                              {U, 16, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, positiveUpTo(pow10(6))}});
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = 1000 * U / Z;
@@ -142,10 +142,10 @@ void SeriesRC::case1() {
 }
 
 void SeriesRC::case2() {
-  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
-                              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(6)},
-                              {XC, 14, kBesideLabel, "Kap. Widerstand   Ω :", kBesideInput, upTo(9)},
-                              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, positiveUpTo(pow10(9))},
+                              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, positiveUpTo(pow10(6))},
+                              {XC, 14, kBesideLabel, "Kap. Widerstand   Ω :", kBesideInput, positiveUpTo(pow10(9))},
+                              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, positiveUpTo(pow10(6))}});
   C = pow10(6) / (f * XC * 6.28f);
   XC = 159000 / (C * f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
@@ -156,10 +156,10 @@ void SeriesRC::case2() {
 }
 
 void SeriesRC::case3() {
-  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
-                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
-                              {XC, 14, kBesideLabel, "Kap.Widerstand    Ω :", kBesideInput, upTo(9)},
-                              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, upTo(6)}});
+  caseScreen(Sketch::Beside, {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, positiveUpTo(pow10(9))},
+                              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, positiveUpTo(pow10(6))},
+                              {XC, 14, kBesideLabel, "Kap.Widerstand    Ω :", kBesideInput, positiveUpTo(pow10(9))},
+                              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, positiveUpTo(pow10(6))}});
   f = pow10(6) / (XC * C * 6.28f);
   Z = squareRoot(power(R, 2) + power(XC, 2));
   I = UC * 1000 / XC;
@@ -170,10 +170,10 @@ void SeriesRC::case3() {
 
 void SeriesRC::case4() {
   caseScreen(Sketch::None,
-             {{f, 10, kAloneLabel, "FREQUENZ       kHz :", kAloneInput, upTo(9)},
-              {XC, 12, kAloneLabel, "KAP.WIDERSTAND   Ω :", kAloneInput, upTo(9)},
-              {U, 14, kAloneLabel, "ANG.WECHSELSP.   V :", kAloneInput, upTo(6)},
-              {I, 16, kAloneLabel, "WECHSELSTROM    mA :", kAloneInput, upTo(6)}},
+             {{f, 10, kAloneLabel, "FREQUENZ       kHz :", kAloneInput, positiveUpTo(pow10(9))},
+              {XC, 12, kAloneLabel, "KAP.WIDERSTAND   Ω :", kAloneInput, positiveUpTo(pow10(9))},
+              {U, 14, kAloneLabel, "ANG.WECHSELSP.   V :", kAloneInput, positiveUpTo(pow10(6))},
+              {I, 16, kAloneLabel, "WECHSELSTROM    mA :", kAloneInput, positiveUpTo(pow10(6))}},
              {relationCheck(
                  [this] {
                    Z = U * 1000 / I;
@@ -190,10 +190,10 @@ void SeriesRC::case4() {
 
 void SeriesRC::case5() {
   caseScreen(Sketch::Beside,
-             {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, upTo(9)},
-              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(6)},
-              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)},
-              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, upTo(6)}},
+             {{R, 10, kBesideLabel, "Wirkwiderstand    Ω :", kBesideInput, positiveUpTo(pow10(9))},
+              {C, 12, kBesideLabel, "Kapazität        nF :", kBesideInput, positiveUpTo(pow10(6))},
+              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, positiveUpTo(pow10(6))},
+              {UW, 16, kBesideLabel, "Spannung an R     V :", kBesideInput, positiveUpTo(pow10(6))}},
              {relationCheck(
                  [this] {
                    if (UW >= U) return true;
@@ -211,10 +211,10 @@ void SeriesRC::case5() {
 
 void SeriesRC::case6() {
   caseScreen(Sketch::Beside,
-             {{C, 10, kBesideLabel, "Kapazität        nF :", kBesideInput, upTo(9)},
-              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, upTo(6)},
-              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, upTo(6)},
-              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, upTo(6)}},
+             {{C, 10, kBesideLabel, "Kapazität        nF :", kBesideInput, positiveUpTo(pow10(9))},
+              {f, 12, kBesideLabel, "Frequenz        kHz :", kBesideInput, positiveUpTo(pow10(6))},
+              {U, 14, kBesideLabel, "ang.Wechselsp.    V :", kBesideInput, positiveUpTo(pow10(6))},
+              {UC, 16, kBesideLabel, "Spannung an C     V :", kBesideInput, positiveUpTo(pow10(6))}},
              {relationCheck(
                  [this] {
                    if (UC >= U) return true;

@@ -38,7 +38,7 @@ void ImageFrequency::imageFrequencyOptionMenu() {
 
 OptionFields ImageFrequency::imageOption(char option) {
   // Each option's two fields and the relation between them that restarts the option.
-  const Range kept = upTo(pow10(6));
+  const Range kept = positiveUpTo(pow10(6));
   switch (option) {
     case '1':
       return {{{fe, 10, 20, "Eingestellte Frequenz fe kHz:", 54, kept},

@@ -97,39 +97,39 @@ OptionFields OscillatorRange::rangeOption(char option) {
   const Relation rangeEndsInOrder{1, [this] { return lambda2 <= lambda1 || lambda2 > pow10(4); }};
   switch (option) {
     case '1':
-      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1 m:", 52, upTo(pow10(4))},
+      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1 m:", 52, positiveUpTo(pow10(4))},
                {lambda2, 13, 20, "Wellenlänge bis Lambda2 m:", 52},
-               {fz, 16, 20, "Zwischenfrequenz fz kHz  :", 52, upTo(pow10(9))}},
+               {fz, 16, 20, "Zwischenfrequenz fz kHz  :", 52, positiveUpTo(pow10(9))}},
               {rangeEndsInOrder}};
     case '2':
-      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1  m:", 54, upTo(pow10(4))},
+      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1  m:", 54, positiveUpTo(pow10(4))},
                {lambda2, 13, 20, "Wellenlänge von Lambda2  m:", 54},
-               {fo1, 16, 20, "Oszillatorfrequenz fo1 kHz:", 54, upTo(pow10(9))}},
+               {fo1, 16, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(9))}},
               {rangeEndsInOrder}};
     case '3':
-      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1  m:", 54, upTo(pow10(4))},
-               {fe2, 13, 20, "Frequenzbereich fe2    kHz:", 54, upTo(pow10(9))},
-               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, upTo(pow10(9))}}};
+      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1  m:", 54, positiveUpTo(pow10(4))},
+               {fe2, 13, 20, "Frequenzbereich fe2    kHz:", 54, positiveUpTo(pow10(9))},
+               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(9))}}};
     case '4':
-      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1 m:", 52, upTo(pow10(4))},
-               {fe2, 13, 20, "Frequenzbereich fe2 kHz  :", 52, upTo(pow10(6))},
-               {fz, 16, 20, "Zwischenfrequenz fz kHz  :", 52, upTo(pow10(6))}}};
+      return {{{lambda1, 10, 20, "Wellenlänge von Lambda1 m:", 52, positiveUpTo(pow10(4))},
+               {fe2, 13, 20, "Frequenzbereich fe2 kHz  :", 52, positiveUpTo(pow10(6))},
+               {fz, 16, 20, "Zwischenfrequenz fz kHz  :", 52, positiveUpTo(pow10(6))}}};
     case '5':
-      return {{{lambda2, 10, 20, "Wellenlänge Lambda2      m:", 54, upTo(pow10(4))},
-               {fe1, 13, 20, "Frequenzbereich fe1    kHz:", 54, upTo(pow10(6))},
-               {fo1, 16, 20, "Oszillatorfrequenz fo1 kHz:", 54, upTo(pow10(6))}}};
+      return {{{lambda2, 10, 20, "Wellenlänge Lambda2      m:", 54, positiveUpTo(pow10(4))},
+               {fe1, 13, 20, "Frequenzbereich fe1    kHz:", 54, positiveUpTo(pow10(6))},
+               {fo1, 16, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(6))}}};
     case '6':
-      return {{{lambda2, 10, 20, "Wellenlänge von Lambda2  m:", 54, upTo(pow10(4))},
-               {fe1, 13, 20, "Frequenzbereich fe1    kHz:", 54, upTo(pow10(6))},
-               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, upTo(pow10(6))}}};
+      return {{{lambda2, 10, 20, "Wellenlänge von Lambda2  m:", 54, positiveUpTo(pow10(4))},
+               {fe1, 13, 20, "Frequenzbereich fe1    kHz:", 54, positiveUpTo(pow10(6))},
+               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(6))}}};
     case '7':
-      return {{{fz, 10, 20, "Zwischenfrequenz fz in kHz:", 54, upTo(pow10(6))},
-               {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, upTo(pow10(6))},
-               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, upTo(pow10(6))}}};
+      return {{{fz, 10, 20, "Zwischenfrequenz fz in kHz:", 54, positiveUpTo(pow10(6))},
+               {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(6))},
+               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(6))}}};
     default:
-      return {{{fe2, 10, 20, "Frequenzbereich fe2    kHz:", 54, upTo(pow10(6))},
-               {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, upTo(pow10(6))},
-               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, upTo(pow10(6))}}};
+      return {{{fe2, 10, 20, "Frequenzbereich fe2    kHz:", 54, positiveUpTo(pow10(6))},
+               {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(6))},
+               {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(6))}}};
   }
 }
 

@@ -33,7 +33,7 @@ void ReceptionPoints::receptionPointsOptionMenu() {
 
 OptionFields ReceptionPoints::pointsOption(char option) {
   // Each option's two fields and the relations between them that restart the option.
-  const Range kept = upTo(pow10(6));
+  const Range kept = positiveUpTo(pow10(6));
   switch (option) {
     case '1':
       return {{{fs, 10, 20, "Senderfrequenz       fs kHz:", 54, kept},

@@ -67,9 +67,9 @@ void TrimmingCapacitors::seriesCapacitorInfo() {
 }
 
 void TrimmingCapacitors::parallelCapacitorScreen() {
-  const Fields<float> fields{{fu, 10, 20, "gew. untere Frequenz     fu kHz:", 54, upTo(pow10(9))},
+  const Fields<float> fields{{fu, 10, 20, "gew. untere Frequenz     fu kHz:", 54, positiveUpTo(pow10(9))},
                              {fo, 12, 20, "gew. obere Frequenz      fo kHz:", 54},
-                             {Ca, 14, 20, "Drehko-Anfangskapazität  Ca  pF:", 54, upTo(pow10(9))},
+                             {Ca, 14, 20, "Drehko-Anfangskapazität  Ca  pF:", 54, positiveUpTo(pow10(9))},
                              {Ce, 16, 20, "Drehko-Endkapazität      Ce  pF:", 54}};
   const std::vector<Relation> relations{{1, [this] { return fo <= fu; }}, {3, [this] { return Ce <= Ca; }}};
   for (;;) {
@@ -95,9 +95,9 @@ void TrimmingCapacitors::parallelCapacitorScreen() {
 }
 
 void TrimmingCapacitors::seriesCapacitorScreen() {
-  const Fields<float> fields{{fu, 10, 20, "gew. untere Frequenz    fu kHz:", 54, upTo(pow10(6))},
+  const Fields<float> fields{{fu, 10, 20, "gew. untere Frequenz    fu kHz:", 54, positiveUpTo(pow10(6))},
                              {fo, 12, 20, "gew. obere Frequenz     fo kHz:", 54},
-                             {Ca, 14, 20, "Drehko-Anfangskapazität Ca  pF:", 54, upTo(pow10(6))},
+                             {Ca, 14, 20, "Drehko-Anfangskapazität Ca  pF:", 54, positiveUpTo(pow10(6))},
                              {Ce, 16, 20, "Drehko-Endkapazität     Ce  pF:", 54}};
   const std::vector<Relation> relations{{1, [this] { return fo <= fu || fo > pow10(7); }},
                                         {3, [this] { return Ce <= Ca || Ce > pow10(7); }}};

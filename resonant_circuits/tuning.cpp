@@ -104,30 +104,30 @@ OptionFields Tuning::tuningOption(char option) {
   // Each option's fields, and the relations to an earlier field that restart the option.
   switch (option) {
     case '1':
-      return {{{Ca, 10, 23, "Anfangskapazität Ca  pF:", 51, upTo(pow10(12))},
+      return {{{Ca, 10, 23, "Anfangskapazität Ca  pF:", 51, positiveUpTo(pow10(12))},
                {Ce, 13, 23, "Endkapazität     Ce  pF:", 51},
-               {fo, 16, 23, "obere Frequenz   fo kHz:", 51, upTo(pow10(9))}},
+               {fo, 16, 23, "obere Frequenz   fo kHz:", 51, positiveUpTo(pow10(9))}},
               {{1, [this] { return Ce <= Ca; }}}};
     case '2':
-      return {{{Ce, 10, 23, "Endkapazität     Ce  pF:", 48, upTo(pow10(9))},
-               {Vc, 13, 23, "Kapazitätsverhältnis   :", 48, upTo(pow10(6))},
-               {fo, 16, 23, "obere Frequenz   fo kHz:", 48, upTo(pow10(9))}}};
+      return {{{Ce, 10, 23, "Endkapazität     Ce  pF:", 48, positiveUpTo(pow10(9))},
+               {Vc, 13, 23, "Kapazitätsverhältnis   :", 48, positiveUpTo(pow10(6))},
+               {fo, 16, 23, "obere Frequenz   fo kHz:", 48, positiveUpTo(pow10(9))}}};
     case '3':
-      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, upTo(pow10(9))},
-               {Vc, 13, 23, "Kapazitätsverhältnis     :", 51, upTo(pow10(3))},
-               {fo, 16, 23, "obere Frequenz     fo kHz:", 51, upTo(pow10(9))}}};
+      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, positiveUpTo(pow10(9))},
+               {Vc, 13, 23, "Kapazitätsverhältnis     :", 51, positiveUpTo(pow10(3))},
+               {fo, 16, 23, "obere Frequenz     fo kHz:", 51, positiveUpTo(pow10(9))}}};
     case '4':
-      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, upTo(pow10(9))},
+      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, positiveUpTo(pow10(9))},
                {Ce, 13, 23, "Endkapazität       Ce  pF:", 51},
-               {fu, 16, 23, "untere Frequenz    fu kHz:", 51, upTo(pow10(9))}},
+               {fu, 16, 23, "untere Frequenz    fu kHz:", 51, positiveUpTo(pow10(9))}},
               {{1, [this] { return Ce <= Ca || Ce > pow10(9); }}}};
     case '5':
-      return {{{Ce, 10, 23, "Endkapazität       Ce  pF:", 51, upTo(pow10(9))},
-               {Vc, 13, 23, "Kapazitätsverhältnis     :", 51, upTo(pow10(3))},
-               {fu, 16, 23, "untere Frequenz    fu kHz:", 51, upTo(pow10(9))}}};
+      return {{{Ce, 10, 23, "Endkapazität       Ce  pF:", 51, positiveUpTo(pow10(9))},
+               {Vc, 13, 23, "Kapazitätsverhältnis     :", 51, positiveUpTo(pow10(3))},
+               {fu, 16, 23, "untere Frequenz    fu kHz:", 51, positiveUpTo(pow10(9))}}};
     default:
-      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, upTo(pow10(9))},
-               {fu, 13, 23, "untere Frequenz    fu kHz:", 51, upTo(pow10(9))},
+      return {{{Ca, 10, 23, "Anfangskapazität   Ca  pF:", 51, positiveUpTo(pow10(9))},
+               {fu, 13, 23, "untere Frequenz    fu kHz:", 51, positiveUpTo(pow10(9))},
                {fo, 16, 23, "obere Frequenz     fo kHz:", 51}},
               {{2, [this] { return fo <= fu || fo > pow10(9); }}}};
   }
