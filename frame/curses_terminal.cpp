@@ -341,8 +341,10 @@ void CursesTerminal::show(const ScreenModel& screen) {
   if (!active_) return;
   // Whatever became of the resize signals, the screen is drawn for the size the
   // window has now: in full once it is big enough again.
-  int rows = 0, cols = 0;
-  if (readWindowSize(rows, cols) && (rows != LINES || cols != COLS)) checkSize();
+  int rows = LINES, cols = COLS;
+  readWindowSize(rows, cols);
+  bool small = rows < ScreenModel::Rows || cols < ScreenModel::Cols;
+  if (rows != LINES || cols != COLS || small != tooSmall_) checkSize();
   if (tooSmall_) return;
   for (int r = 1; r <= ScreenModel::Rows; ++r)
     for (int c = 1; c <= ScreenModel::Cols; ++c) {
