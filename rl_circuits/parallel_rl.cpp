@@ -123,8 +123,7 @@ void ParallelRL::case1() {
     inverseR2 = 1 / power(R, 2);
     omegaL = 6.28f * L * f;
     inverseOmegaL2 = power(1 / omegaL, 2);
-    root = squareRoot(inverseR2 + inverseOmegaL2);
-    Y = pow10(3) * root;
+    Y = pow10(3) * squareRoot(inverseR2 + inverseOmegaL2);
     Z = pow10(3) * 1 / Y;
     I = U * Y;
     BL = pow10(3) / (f * L * 6.28f) * 1;
@@ -143,9 +142,7 @@ void ParallelRL::case2() {
   for (;;) {
     caseFields(fields);
     BL = pow10(3) / (f * L * 6.28f) * 1;
-    G2 = power(G, 2);
-    BL2 = power(BL, 2);
-    Y = squareRoot(G2 + BL2);
+    Y = squareRoot(power(G, 2) + power(BL, 2));
     // From the conductance typed: the difference of the two squares would cancel.
     R = pow10(3) / G;
     Z = pow10(3) * 1 / Y;
@@ -170,9 +167,7 @@ void ParallelRL::case3() {
     I = U * Y;
     if (wrongIf(I <= 0)) continue;
     if (wrongIf(Y < G)) continue;
-    Y2 = power(Y, 2);
-    G2 = power(G, 2);
-    BL = squareRoot(Y2 - G2);
+    BL = squareRoot(power(Y, 2) - power(G, 2));
     if (wrongIf(BL <= 0)) continue;
     IW = U * G;
     IL = U * BL;
@@ -192,9 +187,7 @@ void ParallelRL::case4() {
     if (caseFields(fields, {{2, [this] { return Y < G; }}}) == FieldsRead::RestartScreen) continue;
     Z = pow10(3) * 1 / Y;
     I = U * Y;
-    Y2 = power(Y, 2);
-    G2 = power(G, 2);
-    BL = squareRoot(Y2 - G2);
+    BL = squareRoot(power(Y, 2) - power(G, 2));
     IL = U * BL;
     if (wrongIf(IL <= 0)) continue;
     IW = U * G;
@@ -215,9 +208,7 @@ void ParallelRL::case5() {
   for (;;) {
     caseFields(fields);
     G = pow10(3) * 1 / R;
-    G2 = power(G, 2);
-    BL2 = power(BL, 2);
-    Y = squareRoot(G2 + BL2);
+    Y = squareRoot(power(G, 2) + power(BL, 2));
     Z = pow10(3) * 1 / Y;
     U = I / Y;
     IL = U * BL;
@@ -236,9 +227,7 @@ void ParallelRL::case6() {
     caseFields(fields);
     G = pow10(3) * 1 / R;
     BL = pow10(3) / (f * L * 6.28f) * 1;
-    G2 = power(G, 2);
-    BL2 = power(BL, 2);
-    Y = squareRoot(G2 + BL2);
+    Y = squareRoot(power(G, 2) + power(BL, 2));
     Z = pow10(3) * 1 / Y;
     U = I / Y;
     IL = U * BL;

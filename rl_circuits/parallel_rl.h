@@ -27,9 +27,8 @@ class ParallelRL : public RlCircuit {
   void resultScreen() override;
 
   frame::Single G, BL, Y, IW, IL;
-  // The steps that are stored on their way: 1/R², 6.28·L·f, (1/(6.28·L·f))², the squares
-  // under a root, and the root itself.
-  frame::Single inverseR2, omegaL, inverseOmegaL2, G2, BL2, Y2, root;
+  // Case 1 stores its three terms before it forms the admittance from them.
+  frame::Single inverseR2, omegaL, inverseOmegaL2;
 };
 
 }  // namespace kapi4

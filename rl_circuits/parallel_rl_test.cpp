@@ -322,14 +322,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "       Ind. Leitwert    :   3.185 mS        Strom durch L     :  31.847 mA",
                       "       Scheinleitwert   :   3.338 mS"}},
         // R from the conductance typed: 1 MΩ within the last place (the difference of the
-        // two squares gave about 605 kΩ), and no division by a cancelled root.
+        // two squares gave about 605 kΩ), and no division by a cancelled root. IL comes
+        // out just below 1 mA (1 - 6E-8, as in exact arithmetic) and takes the µA band.
         ParallelCase{'2',
                      {"1", "50", "0.001", "1"},
                      {"       Wirkwiderstand   :1000.000 kΩ        Scheinwiderstand :  314.000 Ω",
                       "       Induktivität     :1000.000 mH        Ang. Spannung     : 314.000 mV",
                       "       Frequenz         :  50.000 Hz        Gesamtstrom       :   1.000 mA",
                       "       Wirkleitwert     :   1.000 µS        Strom durch R     :   0.000 mA",
-                      "       Ind. Leitwert    :   3.185 mS        Strom durch L     :   1.000 mA",
+                      "       Ind. Leitwert    :   3.185 mS        Strom durch L     :1000.000 µA",
                       "       Scheinleitwert   :   3.185 mS"}},
         // G far below BL: R stays 1000 / G, and values below every band are written unscaled.
         ParallelCase{'4',
@@ -339,7 +340,27 @@ INSTANTIATE_TEST_SUITE_P(
                       "       Frequenz         :  39.821 kHz       Gesamtstrom       :   4.000 µA",
                       "       Wirkleitwert     :   0.000 mS        Strom durch R     :   0.000 mA",
                       "       Ind. Leitwert    :   3.999 µS        Strom durch L     :   3.999 µA",
-                      "       Scheinleitwert   :   4.000 µS"}}));
+                      "       Scheinleitwert   :   4.000 µS"}},
+        // The admittance is one root of the stored terms, not itself rounded before the
+        // factor 10^3, which would show 16.056 mS (textbook: 16.0565012 mS).
+        ParallelCase{'1',
+                     {"485", "1", "10", "1"},
+                     {"       Wirkwiderstand   : 485.000 Ω         Scheinwiderstand :   62.280 Ω",
+                      "       Induktivität     :1000.000 mH        Ang. Spannung     :   1.000 V",
+                      "       Frequenz         :  10.000 Hz        Gesamtstrom       :  16.057 mA",
+                      "       Wirkleitwert     :   2.062 mS        Strom durch R     :   2.062 mA",
+                      "       Ind. Leitwert    :  15.924 mS        Strom durch L     :  15.924 mA",
+                      "       Scheinleitwert   :  16.057 mS"}},
+        // The susceptance is one root of the difference of the squares in one statement;
+        // squares stored first would cancel to 906.469 µS (exact for the stored Y: 906.4703).
+        ParallelCase{'3',
+                     {"100", "1", "10.041", "1"},
+                     {"       Wirkwiderstand   : 100.000 Ω         Scheinwiderstand :   99.592 Ω",
+                      "       Induktivität     :1000.000 mH        Ang. Spannung     :   1.000 V",
+                      "       Frequenz         : 175.666 Hz        Gesamtstrom       :  10.041 mA",
+                      "       Wirkleitwert     :  10.000 mS        Strom durch R     :  10.000 mA",
+                      "       Ind. Leitwert    : 906.470 µS        Strom durch L     : 906.470 µA",
+                      "       Scheinleitwert   :  10.041 mS"}}));
 
 // Y below G leaves no susceptance: WrongInputs straight after the Y field, before U.
 // Y equal to G passes that test and fails on IL = 0 after U.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "rl_circuits/field_bounds.h"
 #include "rl_circuits/resonance_sketches.h"
 #include "rl_circuits/topic_header.h"
 

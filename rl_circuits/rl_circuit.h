@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "frame/topic.h"
-#include "rl_circuits/field_bounds.h"
 #include "rl_circuits/rl_quantities.h"
 
 namespace kapi4 {
