@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
