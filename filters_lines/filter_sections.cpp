@@ -122,10 +122,7 @@ void FilterSections::lowPassInfo() {
   writeAt(6, 40, "Beim Tiefpass werden Frequenzen");
   writeAt(8, 40, "unterhalb fg durchgelassen.");
   writeAt(10, 45, "Grenzfrequenz:");
-  writeRows(con, 12, 40,
-            {"           1",
-             "fg = ─────────────  (Hz, Ω, F)",
-             "     2 · π · R · C"});
+  FormulaRow().text("fg = ").fraction("1", "2 · π · R · C").text("  (Hz, Ω, F)").draw(con, 13, 40);
   writeRows(con, 16, 40,
             {"      159000",
              "fg = ────────   (kHz, kΩ, pF;",
@@ -147,10 +144,13 @@ void FilterSections::highPassInfo() {
              "abgesunken auf  ────  = 0.707 = 70.7 %",
              "                 √2",
              "der angelegten Spannung U."});
-  writeRows(con, 18, 36,
-            {"      159                      159",
-             "fg = ─────  (Hz, MΩ, nF)  fg = ───  (Hz, ms)",
-             "     R · C                      τ"});
+  FormulaRow()
+      .text("fg = ")
+      .fraction("159", "R · C")
+      .text("  (Hz, MΩ, nF)  fg = ")
+      .fraction("159", "τ")
+      .text("  (Hz, ms)")
+      .draw(con, 19, 36);
   if (!yesNoPrompt(con, kCalculateRight)) returnToMainMenu();
   highPassScreen();
 }
