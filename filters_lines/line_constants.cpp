@@ -36,13 +36,8 @@ void LineConstants::lineFormulaPage() {
 
   writeAt(5, 7, "    Doppelleitung:");
   writeAt(6, 7, "    Induktivität");
-  writeRows(con, 8, 7,
-            {"                          2 · a",
-             "    L = 0.4 · µr · l · ln ─────",
-             "                            d",
-             "                           2 · a",
-             "      = 0.92 · µr · l · lg ─────",
-             "                             d"});
+  FormulaRow().text("    L = 0.4 · µr · l · ln ").fraction("2 · a", "d").draw(con, 9, 7);
+  FormulaRow().text("      = 0.92 · µr · l · lg ").fraction("2 · a", "d").draw(con, 12, 7);
   writeAt(15, 7, "    Kapazität:");
   writeRows(con, 17, 7,
             {"         27.6 · ε · l",
