@@ -244,6 +244,26 @@ TEST(TuningResultScreen, EachOptionComputesTheOtherThree) {
   }
 }
 
+// The squares of the frequencies are rounded to single precision before they divide:
+// with the exact squares these lines would read 2232728.25, 18367124.00, 5412.76 and 96.07.
+TEST(TuningResultScreen, SquaresAreRoundedToSinglePrecisionBeforeUse) {
+  struct Case {
+    char option;
+    std::string_view typed;
+    int row;
+    std::string_view shown;
+  };
+  for (const Case& c : {Case{'1', "1003.7|5000|3.362|", 20, "%2232728.00 µH"},
+                        Case{'4', "10|1003.7|3.362|", 20, "%2232728.00 µH"},
+                        Case{'5', "49.3|2|5.289|", 20, "%18367122.00 µH"},
+                        Case{'6', "182|7|515|", 14, "5412.75"},
+                        Case{'6', "803|92|573|", 20, "  96.08 µH"}}) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(after(kOptionMenu, c.option, c.typed));
+    EXPECT_EQ(textAt(r.screen(), c.row, 46, c.shown), c.shown);
+  }
+}
+
 TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfterIt) {
   for (std::string_view ce : {"5|", "10|"}) {
     SCOPED_TRACE(ce);
