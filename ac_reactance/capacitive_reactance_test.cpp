@@ -302,6 +302,8 @@ TEST(Kapi2ReactanceScreens, CapacitanceLadderInPlace) {
       {"1", "1000", "   1.00 nF", "1000.00 Hz", " 159.24 kΩ"},
       {"0.5", "2000000", " 500.00 pF", "   2.00 MHz", " 159.24 Ω"},
       {"2200", "50", "   2.20 µF", "  50.00 Hz", "   1.45 kΩ"},
+      // Exactly 1000 nF lies in no band.
+      {"1000", "50", "1000.00 nF", "  50.00 Hz", "   3.18 kΩ"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + "/" + c[1]);
@@ -357,6 +359,13 @@ TEST(Kapi2ReactanceScreens, VoltageAndCurrentLaddersInPlace) {
       {"10", "0.5", "", "  10.00 V", " 500.00 µA", "  20.00 kΩ"},
       {"", "5", "0.1", " 500.00 µV", "   5.00 mA", "   0.10 Ω"},
       {"0.5", "", "200", " 500.00 mV", "   2.50 mA", " 200.00 Ω"},
+      // The bounds are single-precision values and every test is strict: a voltage
+      // computed as exactly the single-precision 0.001 and a current of exactly 1,
+      // 1000 or 10^6 mA fall through to the unscaled line.
+      {"", "1", "1", "   0.00 V", "   1.00 mA", "   1.00 Ω"},
+      {"", "1000", "1", "   1.00 V", "1000.00 mA", "   1.00 Ω"},
+      {"", "1e6", "1", "1000.00 V", "%1000000.00 mA", "   1.00 Ω"},
+      {"", "0.001", "1000", "   0.00 V", "   0.00 mA", "1000.00 Ω"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2]);
