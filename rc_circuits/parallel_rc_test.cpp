@@ -262,9 +262,30 @@ INSTANTIATE_TEST_SUITE_P(Checks, ParallelCase5Wrong,
 }  // namespace
 
 // The susceptance's constants 0.001 and 6.28 enter the product in extended precision,
-// not multiplied with each other in single precision first.
-TEST(ParallelConstants, SusceptanceProductIsEvaluatedWhole) {
+// not multiplied with each other in single precision first; each case that forms the
+// product would show another last digit (867.152, 744.580, 829.392 mS) if they were.
+struct SusceptanceRun {
+  const char* name;
+  char key;
+  std::vector<std::string> fields;
+  int row, col;
+  const char* shown;
+};
+
+void PrintTo(const SusceptanceRun& p, std::ostream* os) { printCase(*os, p.key, p.fields); }
+
+class ParallelConstants : public ::testing::TestWithParam<SusceptanceRun> {};
+
+TEST_P(ParallelConstants, SusceptanceProductIsEvaluatedWhole) {
+  const SusceptanceRun& p = GetParam();
   Session s;
-  runCase(s, kParallel, CaseRun{"Extended", '1', {"12840", "2.007", "68800", "12.36"}, {}});
-  EXPECT_EQ(cells(s.screen(), 17, 26, 11), " 867.153 mS");
+  runCase(s, kParallel, CaseRun{p.name, p.key, p.fields, {}});
+  EXPECT_EQ(cells(s.screen(), p.row, p.col, 11), p.shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParallelConstants,
+    ::testing::Values(SusceptanceRun{"Case1", '1', {"12840", "2.007", "68800", "12.36"}, 17, 26, " 867.153 mS"},
+                      SusceptanceRun{"Case2", '2', {"877.6", "135.1", "43.3", "314.9"}, 17, 26, " 744.581 mS"},
+                      SusceptanceRun{"Case5", '5', {"420.2", "314.3", "754", "410.9"}, 17, 26, " 829.393 mS"}),
+    [](const auto& info) { return std::string(info.param.name); });
