@@ -67,7 +67,7 @@ void AlternatingCurrent::acInfo() {
 }
 
 void AlternatingCurrent::wavelengthTablePage() {
-  bandedPage(2, 17, " WICHTIGE WERTE FÜR FREQUENZ UND WELLENLÄNGE ");
+  screenHeader(con, 2, 17, " WICHTIGE WERTE FÜR FREQUENZ UND WELLENLÄNGE ", KeyLine::Hide);
   const char* rule = "╟────────╫──────────╢";
   reverseBand(con, 7, 27,
               {"╔════════╦══════════╗", "║ 1000 m ║  300 kHz ║", rule, "║  300 m ║ 1000 kHz ║", rule,
@@ -101,7 +101,7 @@ void AlternatingCurrent::peakVoltageScreen() {
   static const CountRules<InputErrorKind> rules{{"--", InputErrorKind::InputsMissing},
                                                 {"gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    bandedPage(2, 17, "  Effektiv und Maximalspannung bei Sinusform  ");
+    screenHeader(con, 2, 17, "  Effektiv und Maximalspannung bei Sinusform  ", KeyLine::Hide);
     writeAt(8, 30, "nur eine Eingabe");
     writeLabels(fields);
     readFields(fields);
@@ -111,7 +111,7 @@ void AlternatingCurrent::peakVoltageScreen() {
     }
     if (U == 0) U = 0.707f * Um;
     if (Um == 0) Um = 1.414f * U;
-    bandedPage(2, 17, "  EFFEKTIV UND MAXIMALSPANNUNG BEI SINUSFORM  ");
+    screenHeader(con, 2, 17, "  EFFEKTIV UND MAXIMALSPANNUNG BEI SINUSFORM  ", KeyLine::Hide);
     writeResults<float>({{U, voltageLadder(), 11, 48, "Effektivspannung Ueff:", 18},
                          {Um, voltageLadder(), 15, 48, "Maximalspannung  Umax:", 18}});
     nextOrMainMenu(kNext);
@@ -124,7 +124,7 @@ void AlternatingCurrent::angularFrequencyScreen() {
   static const CountRules<InputErrorKind> rules{{"--", InputErrorKind::InputsMissing},
                                                 {"gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    bandedPage(2, 17, "  FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM  ");
+    screenHeader(con, 2, 17, "  FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM  ", KeyLine::Hide);
     writeAt(8, 30, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -188,7 +188,7 @@ void AlternatingCurrent::mediumShortWaveScreen() {
                                                 {"g*g", InputErrorKind::OnlyOneInput},
                                                 {"*gg", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    bandedPage(2, 25, "  MITTEL UND KURZWELLEN  ");
+    screenHeader(con, 2, 25, "  MITTEL UND KURZWELLEN  ", KeyLine::Hide);
     writeAt(7, 30, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -222,7 +222,7 @@ void AlternatingCurrent::vhfUhfScreen() {
                                                 {"---", InputErrorKind::InputsMissing},
                                                 {"g*g", InputErrorKind::OnlyOneInput}};
   for (;;) {
-    bandedPage(2, 20, "  METERWELLEN (UKW) UND DEZIMETERWELLEN  ");
+    screenHeader(con, 2, 20, "  METERWELLEN (UKW) UND DEZIMETERWELLEN  ", KeyLine::Hide);
     writeAt(7, 33, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);

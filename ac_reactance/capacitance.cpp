@@ -138,7 +138,7 @@ void Capacitance::plateCapacitorScreen() {
       {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
       {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
-    bandedPage(2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
+    screenHeader(con, 2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ", KeyLine::Hide);
     writeAt(7, 35, "nur drei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -150,7 +150,7 @@ void Capacitance::plateCapacitorScreen() {
     if (A == 0) A = C / (0.0884f * eps) * a;
     if (a == 0) a = 0.0884f * A * eps / C;
     if (eps == 0) eps = C / (A * 0.0884f) * a;
-    bandedPage(2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ");
+    screenHeader(con, 2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ", KeyLine::Hide);
     // The labels reach into the value's first columns: the value, written after its
     // label, keeps every digit.
     writeResults<float>(
@@ -169,7 +169,7 @@ void Capacitance::capacitorsInSeriesScreen() {
   static const CountRules<InputErrorKind> firstRules{{"ggg", OnlyTwoInputs}, {"---", InputsMissing}};
   static const CountRules<InputErrorKind> lastRules{{"g--", OneInputMissing}, {"-g-", OneInputMissing}};
   for (;;) {
-    bandedPage(2, 23, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
+    screenHeader(con, 2, 23, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ", KeyLine::Hide);
     writeAt(7, 32, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -193,7 +193,7 @@ void Capacitance::capacitorsInSeriesScreen() {
       inputErrorBanner(con);
       continue;
     }
-    bandedPage(2, 20, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ");
+    screenHeader(con, 2, 20, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ", KeyLine::Hide);
     writeResults<float>(
         {{C1, plain("##########,.### nF"), 10, 38, "KONDENSATOR C1:", 18, Order::LabelFirst},
          {C2, plain("##########,.### nF"), 13, 38, "KONDENSATOR C2:", 18, Order::LabelFirst},
@@ -210,7 +210,7 @@ void Capacitance::capacitorsInParallelScreen() {
                              {C4, 16, 23, "Kondensator (C4 nF):   ", 0, atMost(pow10(9)), LabelAsPrompt},
                              {C5, 18, 23, "Kondensator (C5 nF):   ", 0, atMost(pow10(9)), LabelAsPrompt}};
   for (;;) {
-    bandedPage(2, 23, "  KAPAZITÄTEN IN PARALLELSCHALTUNG  ");
+    screenHeader(con, 2, 23, "  KAPAZITÄTEN IN PARALLELSCHALTUNG  ", KeyLine::Hide);
     readFields(fields);
     Cg = C1 + C2 + C3 + C4 + C5;
     writeResults<float>(

@@ -162,7 +162,7 @@ void CapacitiveReactance::xcFromVoltageCurrentScreen() {
                                                 {"*--", OneInputMissing},
                                                 {"-*-", OneInputMissing}};
   for (;;) {
-    bandedPage(2, 23, " Xc AUS SPANNUNGS - STROMMESSUNG ");
+    screenHeader(con, 2, 23, " Xc AUS SPANNUNGS - STROMMESSUNG ", KeyLine::Hide);
     writeAt(7, 31, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -197,7 +197,7 @@ void CapacitiveReactance::capacitanceFromVoltageCurrentScreen() {
       {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
       {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
-    bandedPage(2, 20, " KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ ");
+    screenHeader(con, 2, 20, " KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ ", KeyLine::Hide);
     writeAt(7, 31, "nur drei Eingaben");
     writeLabels(fields);
     readFields(fields);

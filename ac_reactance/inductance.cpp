@@ -109,7 +109,7 @@ void Inductance::inductanceLegendPage() {
 }
 
 void Inductance::henryTablePage() {
-  bandedPage(3, 27, "  TEILE DER EINHEIT HENRY  ");
+  screenHeader(con, 3, 27, "  TEILE DER EINHEIT HENRY  ", KeyLine::Hide);
   const char* rule = "╠═══════╬═══════╬═══════╬═══════╬═══════╣";
   reverseBand(con, 9, 20,
               {"╔═══════╦═══════╦═══════╦═══════╦═══════╗", "║       ║   H   ║   mH  ║   µH  ║   nH  ║", rule,
@@ -152,7 +152,7 @@ void Inductance::coilInductanceScreen() {
                              {A, 14, 20, "Querschnitt    A cm²:", 45, above(0).below(pow10(4))},
                              {l, 16, 20, "Feldlinienlänge l cm:", 45, above(0).below(pow10(4))}};
   for (;;) {
-    bandedPage(3, 25, "  INDUKTIVITÄT VON SPULEN  ");
+    screenHeader(con, 3, 25, "  INDUKTIVITÄT VON SPULEN  ", KeyLine::Hide);
     writeLabels(fields);
     readFields(fields);
     X = power(N, 2) * mur;
@@ -177,7 +177,7 @@ void Inductance::mainsReactanceScreen() {
                                                 {{atMost(0), above(1), atMost(0)}, OneInputMissing},
                                                 {{atMost(0), atMost(0), either}, OneInputMissing}};
   for (;;) {
-    bandedPage(3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
+    screenHeader(con, 3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ", KeyLine::Hide);
     writeAt(7, 30, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -186,7 +186,7 @@ void Inductance::mainsReactanceScreen() {
       continue;
     }
     reactanceFromTheOtherTwo();
-    bandedPage(3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ");
+    screenHeader(con, 3, 17, "  INDUKTIVER WIDERSTAND BEI NETZ UND TONFREQUENZ  ", KeyLine::Hide);
     writeResults<float>({{L, plain("##########,.# H"), 10, 45, "Induktivität  :", 20, Order::LabelFirst},
                          {f, plain("##########,.# Hz"), 13, 45, "Frequenz      :", 20, Order::LabelFirst},
                          {XL, plain("##########,.# Ω"), 16, 45, "ind.Widerstand:", 20, Order::LabelFirst}});
@@ -204,7 +204,7 @@ void Inductance::hfReactanceScreen() {
                                                 {{above(1), atMost(0), atMost(0)}, OneInputMissing},
                                                 {{atMost(0), above(1), atMost(0)}, OneInputMissing}};
   for (;;) {
-    bandedPage(3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
+    screenHeader(con, 3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ", KeyLine::Hide);
     writeAt(8, 30, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -214,7 +214,7 @@ void Inductance::hfReactanceScreen() {
     }
     // µH times MHz gives Ω.
     reactanceFromTheOtherTwo();
-    bandedPage(3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ");
+    screenHeader(con, 3, 20, "  INDUKTIVER WIDERSTAND BEI HOCHFREQUENZ  ", KeyLine::Hide);
     writeResults<float>({{L, plain("##########,.### µH"), 10, 43, "Induktivität    :", 20, Order::LabelFirst},
                          {f, plain("##########,.### MHz"), 13, 43, "Frequenz        :", 20, Order::LabelFirst},
                          {XL, plain("##########,.#   Ω"), 16, 43, "Ind. Widerstand :", 20, Order::LabelFirst}});

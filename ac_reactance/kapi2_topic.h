@@ -1,7 +1,6 @@
 #pragma once
-// What every KAPI_2 topic screen shares: a page begins with ClearScreen and
-// HideKeyLine, and a result ends in its prompt, whose J or j repeats the screen and
-// whose N or n leads back to the main menu.
+// What every KAPI_2 topic screen shares: a result ends in its prompt, whose J or j
+// repeats the screen and whose N or n leads back to the main menu.
 #include <string_view>
 
 #include "frame/topic.h"
@@ -13,12 +12,6 @@ class Kapi2Topic : public frame::Topic {
   using Topic::Topic;
 
  protected:
-  // ClearScreen, HideKeyLine and a title band of blank, title, blank rows.
-  void bandedPage(int row, int col, std::string_view paddedTitle) {
-    con.clearScreen();
-    con.hideKeyLine();
-    frame::titleBand(con, row, col, paddedTitle);
-  }
   // The result prompt: returns on J or j, so the screen's loop starts it again.
   void nextOrMainMenu(const frame::Prompt& prompt) {
     if (!frame::yesNoPrompt(con, prompt, "jJnN")) returnToMainMenu();

@@ -57,9 +57,16 @@ void titleBand(TextConsole& con, int row, int col, std::string_view paddedTitle)
   reverseBand(con, row, col, {blanks, paddedTitle, blanks});
 }
 
-void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle) {
+void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle, KeyLine keyLine) {
   con.clearScreen();
+  if (keyLine == KeyLine::Hide) con.hideKeyLine();
   titleBand(con, row, col, paddedTitle);
+}
+
+void screenHeader(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows, KeyLine keyLine) {
+  con.clearScreen();
+  if (keyLine == KeyLine::Hide) con.hideKeyLine();
+  reverseBand(con, row, col, rows);
 }
 
 void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::string_view> titleRows) {

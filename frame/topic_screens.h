@@ -35,8 +35,12 @@ void writeHighlighted(TextConsole& con, int row, int col, std::string_view text,
 void reverseBand(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows);
 // A band of blank, title, blank rows of the title's width (the title already padded).
 void titleBand(TextConsole& con, int row, int col, std::string_view paddedTitle);
-// ScreenHeader: ClearScreen, then the title band.
-void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle);
+// Whether a ScreenHeader also calls HideKeyLine with its ClearScreen.
+enum class KeyLine { Keep, Hide };
+// ScreenHeader: ClearScreen, then the title band (blank, title, blank) or the band's rows.
+void screenHeader(TextConsole& con, int row, int col, std::string_view paddedTitle, KeyLine keyLine = KeyLine::Keep);
+void screenHeader(TextConsole& con, int row, int col, std::initializer_list<std::string_view> rows,
+                  KeyLine keyLine = KeyLine::Keep);
 // A ReverseText box of double lines around the title rows (╔═╗ / ║title║ / ╚═╝).
 void titleBox(TextConsole& con, int row, int col, std::initializer_list<std::string_view> titleRows);
 

@@ -4,7 +4,6 @@
 
 #include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
-#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -67,8 +66,8 @@ const Ladder kCurrentThroughL{{{atLeast(1).atMost(1000), unscaled, "####.### mA"
 
 void ParallelRL::header() {
   const std::string blanks(35, ' ');
-  topicHeader(con, 1, 24,
-              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "         PARALLELSCHALTUNG         ", blanks});
+  screenHeader(con, 1, 24,
+              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "         PARALLELSCHALTUNG         ", blanks}, KeyLine::Hide);
 }
 
 void ParallelRL::sketch() { rlParallelSketch(con); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "rl_circuits/resonance_sketches.h"
-#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -38,7 +37,7 @@ ResonanceFrequency::ResonanceFrequency(Program& program, ResonanceQuantities& qu
 
 void ResonanceFrequency::header() {
   const std::string blanks(37, ' ');
-  topicHeader(con, 1, 23, {blanks, "   R E S O N A N Z F R E Q U E N Z   ", blanks});
+  screenHeader(con, 1, 23, {blanks, "   R E S O N A N Z F R E Q U E N Z   ", blanks}, KeyLine::Hide);
 }
 
 void ResonanceFrequency::conditionPage() {

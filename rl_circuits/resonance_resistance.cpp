@@ -3,7 +3,6 @@
 #include <string>
 
 #include "rl_circuits/resonance_sketches.h"
-#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -76,15 +75,15 @@ ResonanceResistance::ResonanceResistance(Program& program, ResonanceQuantities& 
       XC(q.XC) {}
 
 void ResonanceResistance::menuHeader() {
-  topicHeader(con, 1, 21, "   R E S O N A N Z W I D E R S T A N D   ");
+  screenHeader(con, 1, 21, "   R E S O N A N Z W I D E R S T A N D   ", KeyLine::Hide);
 }
 
 void ResonanceResistance::seriesHeader() {
-  topicHeader(con, 1, 17, "  RESONANZWIDERSTAND VON SERIENSCHWINGKREISEN  ");
+  screenHeader(con, 1, 17, "  RESONANZWIDERSTAND VON SERIENSCHWINGKREISEN  ", KeyLine::Hide);
 }
 
 void ResonanceResistance::parallelHeader() {
-  topicHeader(con, 2, 16, "  RESONANZWIDERSTAND VON PARALLELSCHWINGKREISEN  ");
+  screenHeader(con, 2, 16, "  RESONANZWIDERSTAND VON PARALLELSCHWINGKREISEN  ", KeyLine::Hide);
 }
 
 void ResonanceResistance::seriesLegendPage() {

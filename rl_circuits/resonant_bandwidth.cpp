@@ -3,7 +3,6 @@
 #include <string>
 
 #include "rl_circuits/resonance_sketches.h"
-#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -55,11 +54,11 @@ ResonantBandwidth::ResonantBandwidth(Program& program, ResonanceQuantities& q)
     : Topic(program), C(q.C), L(q.L), b(q.b), Rres(q.Rres) {}
 
 void ResonantBandwidth::seriesHeader() {
-  topicHeader(con, 2, 29, "  SERIEN-SCHWINGKREIS  ");
+  screenHeader(con, 2, 29, "  SERIEN-SCHWINGKREIS  ", KeyLine::Hide);
 }
 
 void ResonantBandwidth::parallelHeader() {
-  topicHeader(con, 2, 29, "  PARALLELSCHWINGKREIS  ");
+  screenHeader(con, 2, 29, "  PARALLELSCHWINGKREIS  ", KeyLine::Hide);
 }
 
 void ResonantBandwidth::seriesScreen() {

@@ -4,7 +4,6 @@
 
 #include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
-#include "rl_circuits/topic_header.h"
 
 namespace kapi4 {
 
@@ -59,8 +58,8 @@ const Ladder kVoltageAtR{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
 
 void SeriesRL::header() {
   const std::string blanks(35, ' ');
-  topicHeader(con, 2, 24,
-              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "          REIHENSCHALTUNG          ", blanks});
+  screenHeader(con, 2, 24,
+              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "          REIHENSCHALTUNG          ", blanks}, KeyLine::Hide);
 }
 
 void SeriesRL::sketch() { rlSeriesSketch(con); }

@@ -11,9 +11,7 @@ using namespace frame;
 namespace {
 
 void band(TextConsole& con, int col, std::string_view title) {
-  con.clearScreen();
-  con.hideKeyLine();
-  titleBand(con, 2, col, title);
+  screenHeader(con, 2, col, title, KeyLine::Hide);
   con.hideCursor();
 }
 
