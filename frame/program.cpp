@@ -31,10 +31,11 @@ void Program::installGeneralErrorHandler(const GeneralErrorHandlerTable& table, 
                generalErrorHandler(con, trap, table, std::move(divisionTarget), std::move(menu)));
 }
 
-void Program::startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp) {
+void Program::startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp,
+                             Screen divisionTarget) {
   std::function<void()> install;
   if (installAtStartUp != nullptr)
-    install = [this, installAtStartUp] { installGeneralErrorHandler(*installAtStartUp); };
+    install = [this, installAtStartUp, divisionTarget] { installGeneralErrorHandler(*installAtStartUp, divisionTarget); };
   startUpSequence(con, install);
   titleScreen(con, partNumber);
   mainMenu();

@@ -44,8 +44,10 @@ class Program {
   // resumes at divisionTarget instead (the main menu too when none is given).
   void installGeneralErrorHandler(const GeneralErrorHandlerTable& table, Screen divisionTarget = {});
   // The usual start: the StartUpSequence (which installs the GeneralErrorHandler with
-  // this table where one is given), the TitleScreen with the part number, the main menu.
-  void startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp = nullptr);
+  // this table and division target where a table is given), the TitleScreen with the
+  // part number, the main menu.
+  void startWithTitle(std::string_view partNumber, const GeneralErrorHandlerTable* installAtStartUp = nullptr,
+                      Screen divisionTarget = {});
 
   TextConsole& con;
   ErrorTrap trap;

@@ -2,7 +2,6 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
 
 namespace kapi8 {
 
@@ -23,12 +22,8 @@ const GeneralErrorHandlerTable kHandlerTable{
 
 const InputErrorVariant& Kapi8::inputErrors() const { return kInputErrors; }
 
-void Kapi8::start() {
-  // A division by zero in any topic ends on the EMF results, with the values as they stand.
-  startUpSequence(con, [this] { installGeneralErrorHandler(kHandlerTable, [this] { emf_.emfResultScreen(); }); });
-  titleScreen(con, "8.Teil");
-  mainMenu();
-}
+// A division by zero in any topic ends on the EMF results, with the values as they stand.
+void Kapi8::start() { startWithTitle("8.Teil", &kHandlerTable, [this] { emf_.emfResultScreen(); }); }
 
 void Kapi8::mainMenu() {
   MainMenuDesign menu;

@@ -2,7 +2,6 @@
 
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
-#include "frame/title_screen.h"
 
 namespace kapi6 {
 
@@ -24,15 +23,13 @@ const GeneralErrorHandlerTable kHandlerTable{
 const InputErrorVariant& Kapi6::inputErrors() const { return kInputErrors; }
 
 // A division by zero resumes at TwoPrimaryMainsScreen, whatever topic it came from.
-void Kapi6::installHandler() {
-  installGeneralErrorHandler(kHandlerTable, [this] { mains_.twoPrimaryMainsScreen(); });
+Screen Kapi6::afterDivision() {
+  return [this] { mains_.twoPrimaryMainsScreen(); };
 }
 
-void Kapi6::start() {
-  startUpSequence(con, [this] { installHandler(); });
-  titleScreen(con, "6.Teil");
-  mainMenu();
-}
+void Kapi6::installHandler() { installGeneralErrorHandler(kHandlerTable, afterDivision()); }
+
+void Kapi6::start() { startWithTitle("6.Teil", &kHandlerTable, afterDivision()); }
 
 void Kapi6::mainMenu() {
   MainMenuDesign menu;

@@ -18,6 +18,7 @@ class Kapi6 : public frame::Program {
   const frame::InputErrorVariant& inputErrors() const override;
 
  private:
+  frame::Screen afterDivision();
   void installHandler();
 
   MainsTransformer mains_{*this};
