@@ -35,7 +35,9 @@ void Program::startWithTitle(std::string_view partNumber, const GeneralErrorHand
                              Screen divisionTarget) {
   std::function<void()> install;
   if (installAtStartUp != nullptr)
-    install = [this, installAtStartUp, divisionTarget] { installGeneralErrorHandler(*installAtStartUp, divisionTarget); };
+    install = [this, installAtStartUp, divisionTarget] {
+      installGeneralErrorHandler(*installAtStartUp, divisionTarget);
+    };
   startUpSequence(con, install);
   titleScreen(con, partNumber);
   mainMenu();
