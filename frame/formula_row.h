@@ -17,10 +17,6 @@ class FormulaRow {
   // Writes the rows mainRow - 1, mainRow and mainRow + 1 from col on.
   void draw(TextConsole& con, int mainRow, int col) const;
 
-  const std::string& upper() const { return upper_; }
-  const std::string& main() const { return main_; }
-  const std::string& lower() const { return lower_; }
-
  private:
   std::string upper_, main_, lower_;
 };
