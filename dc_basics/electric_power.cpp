@@ -79,8 +79,8 @@ void ElectricPower::powerCircuitSketch(Sought sought) {
 void ElectricPower::electricPowerScreen() {
   static const Ladder kPowerLadder{
       {{above(1000), dividedBy(1000), "#####.### kW"}, {below(1), times(1000), "#####.### mW"}}, "#####.### W"};
-  const Fields<float> fields{{U, 10, 45, "SPANNUNG  (U) V:", 62, above(0).atMost(pow10(6))},
-                             {I, 14, 45, "STROM     (I) A:", 62, above(0).atMost(pow10(4))}};
+  const Fields<float> fields{{U, 10, 45, "SPANNUNG  (U) V:", 62, positiveUpTo(pow10(6))},
+                             {I, 14, 45, "STROM     (I) A:", 62, positiveUpTo(pow10(4))}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();

@@ -146,9 +146,9 @@ void ParallelResistors::twoParallelResistorScreen() {
 }
 
 void ParallelResistors::threeParallelResistorScreen() {
-  const Fields<float> fields{{R1, 10, 45, "WIDERSTAND R1: ", 60, above(0).atMost(pow10(9))},
-                             {R2, 13, 45, "WIDERSTAND R2: ", 60, above(0).atMost(pow10(9))},
-                             {R3, 16, 45, "WIDERSTAND R3: ", 60, above(0).atMost(pow10(9))}};
+  const Fields<float> fields{{R1, 10, 45, "WIDERSTAND R1: ", 60, positiveUpTo(pow10(9))},
+                             {R2, 13, 45, "WIDERSTAND R2: ", 60, positiveUpTo(pow10(9))},
+                             {R3, 16, 45, "WIDERSTAND R3: ", 60, positiveUpTo(pow10(9))}};
   static const Ladder kTotal = resistanceLadder("####.## OHM", "####.## kΩ", "####.## MΩ");
   for (;;) {
     con.clearScreen();

@@ -291,10 +291,10 @@ void VoltageDividers::twoResistorDividerPass() {
 
 void VoltageDividers::threeResistorDividerScreen() {
   const Fields<float> fields{{U1, 8, 45, "Spannung       U1 V: ", 66, above(0).below(pow10(6))},
-                             {U2, 10, 45, "Spannung       U2 V: ", 66, above(0).atMost(pow10(6))},
+                             {U2, 10, 45, "Spannung       U2 V: ", 66, positiveUpTo(pow10(6))},
                              {U3, 12, 45, "Spannung       U3 V: ", 66, above(0).below(pow10(6))},
-                             {Rg, 14, 45, "ges.Widerstand Rg Ω: ", 66, above(0).atMost(pow10(9))},
-                             {Ug, 16, 45, "ges.Spannung   Ug V: ", 66, above(0).atMost(pow10(6))}};
+                             {Rg, 14, 45, "ges.Widerstand Rg Ω: ", 66, positiveUpTo(pow10(9))},
+                             {Ug, 16, 45, "ges.Spannung   Ug V: ", 66, positiveUpTo(pow10(6))}};
   static const Ladder kOhm = resistanceLadder("####.## Ω", "####.## kΩ", "####.## MΩ");
   for (;;) {
     con.clearScreen();

@@ -112,8 +112,8 @@ void OhmsLaw::ohmVoltageScreen() {
 }
 
 void OhmsLaw::ohmCurrentScreen() {
-  const Fields<float> fields{{U, 10, 45, "SPANNUNG   (U) V: ", 63, above(0).atMost(pow10(6))},
-                             {R, 14, 45, "WIDERSTAND (R) Ω: ", 63, above(0).atMost(pow10(9))}};
+  const Fields<float> fields{{U, 10, 45, "SPANNUNG   (U) V: ", 63, positiveUpTo(pow10(6))},
+                             {R, 14, 45, "WIDERSTAND (R) Ω: ", 63, positiveUpTo(pow10(9))}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
@@ -129,8 +129,8 @@ void OhmsLaw::ohmCurrentScreen() {
 }
 
 void OhmsLaw::ohmResistanceScreen() {
-  const Fields<float> fields{{U, 10, 45, "SPANNUNG (U) V:", 62, above(0).atMost(pow10(6))},
-                             {I, 13, 45, "STROM    (I) A:", 62, above(0).atMost(pow10(5))}};
+  const Fields<float> fields{{U, 10, 45, "SPANNUNG (U) V:", 62, positiveUpTo(pow10(6))},
+                             {I, 13, 45, "STROM    (I) A:", 62, positiveUpTo(pow10(5))}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();

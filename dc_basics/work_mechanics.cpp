@@ -92,10 +92,10 @@ void WorkMechanics::energyMeterSketch() {
 
 void WorkMechanics::energyCostScreen() {
   static const Ladder kWorkLadder{{{above(1000), dividedBy(1000), "####.### kWh"}}, "####.## Wh"};
-  const Fields<float> fields{{P, 9, 49, "LEISTUNG       W: ", 67, above(0).atMost(pow10(9))},
-                             {h, 11, 49, "ZEIT         Std: ", 67, above(0).atMost(24)},
-                             {d, 13, 49, "DAUER       TAGE: ", 67, above(0).atMost(365)},
-                             {k, 15, 49, "STROMPREIS     S: ", 67, above(0).atMost(100)}};
+  const Fields<float> fields{{P, 9, 49, "LEISTUNG       W: ", 67, positiveUpTo(pow10(9))},
+                             {h, 11, 49, "ZEIT         Std: ", 67, positiveUpTo(24)},
+                             {d, 13, 49, "DAUER       TAGE: ", 67, positiveUpTo(365)},
+                             {k, 15, 49, "STROMPREIS     S: ", 67, positiveUpTo(100)}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
@@ -220,8 +220,8 @@ void WorkMechanics::mechanicalWorkInfo() {
 }
 
 void WorkMechanics::mechanicalWorkScreen() {
-  const Fields<float> fields{{F, 10, 25, "KRAFT (kg): ", 45, above(0).atMost(pow10(9))},
-                             {s, 13, 25, "WEG    (m): ", 45, above(0).atMost(1000)}};
+  const Fields<float> fields{{F, 10, 25, "KRAFT (kg): ", 45, positiveUpTo(pow10(9))},
+                             {s, 13, 25, "WEG    (m): ", 45, positiveUpTo(1000)}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
@@ -268,9 +268,9 @@ void WorkMechanics::mechanicalPowerInfo() {
 
 void WorkMechanics::mechanicalPowerScreen() {
   static const Ladder kPowerLadder{{{above(1000), dividedBy(1000), "######.### kW"}}, "####.### W"};
-  const Fields<float> fields{{m, 10, 28, "KRAFT (kg):  ", 45, above(0).atMost(pow10(6))},
-                             {s, 14, 28, "METER:       ", 45, above(0).atMost(1000)},
-                             {t, 16, 28, "ZEIT (SEK):  ", 45, above(0).atMost(1000)}};
+  const Fields<float> fields{{m, 10, 28, "KRAFT (kg):  ", 45, positiveUpTo(pow10(6))},
+                             {s, 14, 28, "METER:       ", 45, positiveUpTo(1000)},
+                             {t, 16, 28, "ZEIT (SEK):  ", 45, positiveUpTo(1000)}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
@@ -293,8 +293,8 @@ void WorkMechanics::mechanicalPowerScreen() {
 
 void WorkMechanics::rotaryPowerScreen() {
   static const Ladder kPowerLadder{{{below(1), times(1000), "##########.### mW"}}, "##########.### W"};
-  const Fields<float> fields{{n, 12, 28, "UMDREHUNGEN   :  ", 45, above(0).atMost(pow10(5))},
-                             {M, 15, 28, "DREHMOMENT Ncm:  ", 45, above(0).atMost(pow10(6))}};
+  const Fields<float> fields{{n, 12, 28, "UMDREHUNGEN   :  ", 45, positiveUpTo(pow10(5))},
+                             {M, 15, 28, "DREHMOMENT Ncm:  ", 45, positiveUpTo(pow10(6))}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
