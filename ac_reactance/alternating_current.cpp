@@ -35,10 +35,11 @@ const Prompt kNext{23, 32, "WEITER (J/N)", NormalText};
 
 const std::string kWaveBandBlank(45, ' ');
 
-void audioLongWaveBand(TextConsole& con) {
-  reverseBand(con, 2, 17,
-              {kWaveBandBlank, "  FREQUENZ - WELLENLÄNGE - SCHWINGUNGSDAUER  ",
-               "      ( TONFREQUENZ UND LANGWELLEN )         ", kWaveBandBlank});
+void audioLongWaveHeader(TextConsole& con) {
+  screenHeader(con, 2, 17,
+               {kWaveBandBlank, "  FREQUENZ - WELLENLÄNGE - SCHWINGUNGSDAUER  ",
+                "      ( TONFREQUENZ UND LANGWELLEN )         ", kWaveBandBlank},
+               KeyLine::Hide);
 }
 
 }  // namespace
@@ -152,9 +153,7 @@ void AlternatingCurrent::audioLongWaveScreen() {
                                                 {"g*g", InputErrorKind::OnlyOneInput},
                                                 {"---", InputErrorKind::InputsMissing}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    audioLongWaveBand(con);
+    audioLongWaveHeader(con);
     writeAt(8, 32, "nur eine Eingabe ");
     writeLabels(fields);
     readFields(fields);
@@ -167,9 +166,7 @@ void AlternatingCurrent::audioLongWaveScreen() {
     if (lambda == 0) lambda = 300 * T;
     if (f == 0) f = 300000 / lambda;
     if (T == 0) T = 1000 / f;
-    con.clearScreen();
-    con.hideKeyLine();
-    audioLongWaveBand(con);
+    audioLongWaveHeader(con);
     writeResults<float>(
         {{lambda, plain("############,.### m"), 12, 38, "Wellenlänge     :", 18, Order::LabelFirst},
          {f, plain("############,.### kHz"), 14, 38, "Frequenz        :", 18, Order::LabelFirst},

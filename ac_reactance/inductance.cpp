@@ -13,16 +13,18 @@ namespace {
 
 Prompt next(int col) { return {23, col, "WEITER (J/N)", NormalText}; }
 
-void xlFromVoltageCurrentBand(TextConsole& con) {
+void xlFromVoltageCurrentHeader(TextConsole& con) {
   const std::string blank(39, ' ');
-  reverseBand(con, 3, 20,
-              {blank, "  IND.WIDERSTAND AUS STROM - SPANNUNG  ", "     WIRKWIDERSTAND VERNACHLÄSSIGT     ", blank});
+  screenHeader(con, 3, 20,
+               {blank, "  IND.WIDERSTAND AUS STROM - SPANNUNG  ", "     WIRKWIDERSTAND VERNACHLÄSSIGT     ", blank},
+               KeyLine::Hide);
 }
 
-void inductanceFromVoltageCurrentBand(TextConsole& con) {
+void inductanceFromVoltageCurrentHeader(TextConsole& con) {
   const std::string blank(37, ' ');
-  reverseBand(con, 3, 20,
-              {blank, "  INDUKTIVITÄT AUS STROM - SPANNUNG  ", "    WIRKWIDERSTAND VERNACHLÄSSIGT    ", blank});
+  screenHeader(con, 3, 20,
+               {blank, "  INDUKTIVITÄT AUS STROM - SPANNUNG  ", "    WIRKWIDERSTAND VERNACHLÄSSIGT    ", blank},
+               KeyLine::Hide);
 }
 
 }  // namespace
@@ -232,9 +234,7 @@ void Inductance::xlFromVoltageCurrentScreen() {
                                                 {{above(1), atMost(0), atMost(0)}, OneInputMissing},
                                                 {{atMost(0), above(1), atMost(0)}, OneInputMissing}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    xlFromVoltageCurrentBand(con);
+    xlFromVoltageCurrentHeader(con);
     writeAt(8, 30, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -245,9 +245,7 @@ void Inductance::xlFromVoltageCurrentScreen() {
     if (U == 0) U = XL * I / 1000;
     if (I == 0) I = U * 1000 / XL;
     if (XL == 0) XL = U * 1000 / I;
-    con.clearScreen();
-    con.hideKeyLine();
-    xlFromVoltageCurrentBand(con);
+    xlFromVoltageCurrentHeader(con);
     writeResults<float>({{U, plain("##########,.### V"), 10, 39, "Wechselspannung :", 20, Order::LabelFirst},
                          {I, plain("##########,.### mA"), 13, 39, "Wechselstrom    :", 20, Order::LabelFirst},
                          {XL, plain("##########,.##  Ω"), 16, 39, "ind. Widerstand :", 20, Order::LabelFirst}});
@@ -273,9 +271,7 @@ void Inductance::inductanceFromVoltageCurrentScreen() {
       {{above(1), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
       {{above(1), atMost(0), above(1), atMost(0)}, OneInputMissing}};
   for (;;) {
-    con.clearScreen();
-    con.hideKeyLine();
-    inductanceFromVoltageCurrentBand(con);
+    inductanceFromVoltageCurrentHeader(con);
     writeAt(8, 32, "nur drei Eingaben");
     writeLabels(fields);
     readFields(fields);
@@ -287,9 +283,7 @@ void Inductance::inductanceFromVoltageCurrentScreen() {
     if (I == 0) I = U / (6.28f * L * f) * 1000;
     if (f == 0) f = U / (L * 6.28f * I) * 1000;
     if (L == 0) L = U / (I * 6.28f * f) * 1000;
-    con.clearScreen();
-    con.hideKeyLine();
-    inductanceFromVoltageCurrentBand(con);
+    inductanceFromVoltageCurrentHeader(con);
     writeResults<float>({{U, plain("##########,.### V"), 10, 37, "Spannung    :", 20, Order::LabelFirst},
                          {I, plain("##########,.### mA"), 13, 37, "Strom       :", 20, Order::LabelFirst},
                          {f, plain("##########,.#   Hz"), 16, 37, "Frequenz    :", 20, Order::LabelFirst},
