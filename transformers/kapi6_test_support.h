@@ -3,14 +3,11 @@
 // expected screens built from the title bands and sketches, and their checks.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/cp437.h"
 #include "frame/test_support/screen_test_support.h"
-#include "frame/test_support/whole_screen.h"
 #include "transformers/kapi6_program.h"
 
 namespace kapi6::screens {
@@ -23,20 +20,11 @@ inline constexpr std::string_view kToTransformerMenu = " 2";
 inline constexpr std::string_view kToIdealCaseMenu = " 21xj";
 inline constexpr std::string_view kToLossyCaseMenu = " 22j";
 
-// A whole expected screen: a picture as it looks, with more texts put on it.
-class Picture {
+// A whole expected screen (the frame's), its texts in NormalText unless told.
+class Picture : public screentest::ExpectedScreen {
  public:
-  explicit Picture(std::string_view text = {}, std::string_view colors = {}) {
-    screentest::ScreenPicture p(text, colors);
-    for (int r = 1; r <= 25; ++r) {
-      text_[r - 1] = p.textRow(r);
-      colors_[r - 1] = p.colorRow(r);
-    }
-  }
   Picture& put(int row, int col, std::string_view utf8, char color = 'N') {
-    const std::string cp = frame::toCp437(utf8);
-    text_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), cp);
-    colors_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), std::string(cp.size(), color));
+    ExpectedScreen::put(row, col, utf8, color);
     return *this;
   }
   Picture& rows(int row, int col, const std::vector<std::string_view>& texts, char color = 'N') {
@@ -44,21 +32,13 @@ class Picture {
     return *this;
   }
   void expectOn(const frame::ScreenModel& s, std::string_view where = {}) const {
-    std::string text, colors;
-    for (int r = 0; r < 25; ++r) {
-      text += frame::cp437ToUtf8(text_[r]) + "\n";
-      colors += colors_[r] + "\n";
-    }
-    screentest::expectScreen(s, text, colors, where);
+    SCOPED_TRACE(std::string(where));
+    ExpectedScreen::expectOn(s);
   }
-
- private:
-  std::array<std::string, 25> text_;
-  std::array<std::string, 25> colors_;
 };
 
 inline Picture band(int col, std::string_view title) {
-  const std::string blanks(frame::toCp437(title).size(), ' ');
+  const std::string blanks = screentest::letters(screentest::cellsOf(title), ' ');
   return Picture().put(2, col, blanks, 'R').put(3, col, title, 'R').put(4, col, blanks, 'R');
 }
 inline Picture mainsHeader() { return band(22, "  N E T Z - T R A N S F O R M A T O R  "); }
