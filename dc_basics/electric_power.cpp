@@ -1,5 +1,7 @@
 #include "dc_basics/electric_power.h"
 
+#include <optional>
+
 #include "frame/calc_error_handler.h"
 #include "dc_basics/kapi1_screen_parts.h"
 
@@ -17,6 +19,18 @@ const CalcErrorMessage kResistanceHandler{22, 29, "eine Eingabe fehlt", "beliebi
                                           BeepAt::AfterKeyPrompt};
 
 const Prompt kWeiter{23, 32, "WEITER (J/N)", NormalText};
+
+// The checks of the voltage and resistance screens, in this order: all three at
+// least 1, none above 0, then none 0 (negative entries, or all three between 0 and
+// 1: no formula applies).
+std::optional<InputErrorKind> twoOfThreeCheck(Real a, Real b, Real c) {
+  static const CountRules<InputErrorKind> allAtLeastOne{{"ggg", InputErrorKind::OnlyTwoInputs}};
+  static const CountRules<InputErrorKind> noneGiven{{"---", InputErrorKind::InputsMissing}};
+  if (auto kind = inputCountCheck({{a, atLeast(1)}, {b, atLeast(1)}, {c, atLeast(1)}}, allAtLeastOne)) return kind;
+  if (auto kind = inputCountCheck({{a}, {b}, {c}}, noneGiven)) return kind;
+  if (a != 0 && b != 0 && c != 0) return InputErrorKind::WrongInputs;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -106,8 +120,6 @@ void ElectricPower::powerVoltageScreen() {
   const Fields<float> fields{{P, 10, 45, "LEISTUNG    (P) W:", 65, atMost(pow10(12))},
                              {I, 13, 45, "STROM       (I) A:", 65, atMost(pow10(4))},
                              {R, 16, 45, "WIDERSTAND  (R) Ω: ", 65, atMost(pow10(9))}};
-  static const CountRules<InputErrorKind> allAtLeastOne{{"ggg", InputErrorKind::OnlyTwoInputs}};
-  static const CountRules<InputErrorKind> noneGiven{{"---", InputErrorKind::InputsMissing}};
   runArmed(program_, kVoltageHandler, [this] { powerVoltageScreen(); }, [&] {
     for (;;) {
       con.clearScreen();
@@ -117,17 +129,8 @@ void ElectricPower::powerVoltageScreen() {
       powerCircuitSketch(Sought::U);
       writeLabels(fields);
       if (readFields(fields) == FieldsRead::RestartScreen) continue;
-      if (auto kind = inputCountCheck({{P, atLeast(1)}, {I, atLeast(1)}, {R, atLeast(1)}}, allAtLeastOne)) {
+      if (auto kind = twoOfThreeCheck(P, I, R)) {
         inputError(*kind);
-        continue;
-      }
-      if (auto kind = inputCountCheck({{P}, {I}, {R}}, noneGiven)) {
-        inputError(*kind);
-        continue;
-      }
-      // Negative entries, or all three between 0 and 1: no formula applies.
-      if (R != 0 && I != 0 && P != 0) {
-        inputError(InputErrorKind::WrongInputs);
         continue;
       }
       if (R == 0) {
@@ -203,8 +206,6 @@ void ElectricPower::powerResistanceScreen() {
   const Fields<float> fields{{P, 10, 45, "LEISTUNG   (P) W: ", 63, atMost(pow10(9))},
                              {U, 13, 45, "SPANNUNG   (U) V: ", 63, atMost(pow10(6))},
                              {I, 16, 45, "STROM      (I) A: ", 63, atMost(pow10(6))}};
-  static const CountRules<InputErrorKind> allAtLeastOne{{"ggg", InputErrorKind::OnlyTwoInputs}};
-  static const CountRules<InputErrorKind> noneGiven{{"---", InputErrorKind::InputsMissing}};
   runArmed(program_, kResistanceHandler, [this] { powerResistanceScreen(); }, [&] {
     for (;;) {
       con.clearScreen();
@@ -214,17 +215,8 @@ void ElectricPower::powerResistanceScreen() {
       powerCircuitSketch(Sought::R);
       writeLabels(fields);
       if (readFields(fields) == FieldsRead::RestartScreen) continue;
-      if (auto kind = inputCountCheck({{P, atLeast(1)}, {U, atLeast(1)}, {I, atLeast(1)}}, allAtLeastOne)) {
+      if (auto kind = twoOfThreeCheck(P, U, I)) {
         inputError(*kind);
-        continue;
-      }
-      if (auto kind = inputCountCheck({{P}, {U}, {I}}, noneGiven)) {
-        inputError(*kind);
-        continue;
-      }
-      // Negative entries, or all three between 0 and 1: no formula applies.
-      if (U != 0 && I != 0 && P != 0) {
-        inputError(InputErrorKind::WrongInputs);
         continue;
       }
       if (U == 0) {
