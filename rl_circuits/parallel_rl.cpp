@@ -1,7 +1,5 @@
 #include "rl_circuits/parallel_rl.h"
 
-#include <string>
-
 #include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
 
@@ -65,9 +63,7 @@ const Ladder kCurrentThroughL{{{atLeast(1).atMost(1000), unscaled, "####.### mA"
 }  // namespace
 
 void ParallelRL::header() {
-  const std::string blanks(35, ' ');
-  screenHeader(con, 1, 24,
-              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "         PARALLELSCHALTUNG         ", blanks}, KeyLine::Hide);
+  circuitHeader(1, "         PARALLELSCHALTUNG         ");
 }
 
 void ParallelRL::sketch() { rlParallelSketch(con); }
@@ -238,7 +234,7 @@ void ParallelRL::case6() {
 bool ParallelRL::positiveResults() { return RlCircuit::positiveResults({R, L, f, G, BL, Y, Z, U, I, IW, IL}); }
 
 void ParallelRL::resultScreen() {
-  resultHeader();
+  header();
   writeResults<float>({{R, kResistance, 8, 26, "Wirkwiderstand   :", 8},
                        {L, kInductance, 10, 26, "Induktivität     :", 8},
                        {f, kFrequency, 12, 26, "Frequenz         :", 8},

@@ -1,11 +1,18 @@
 #include "rl_circuits/rl_circuit.h"
 
+#include <string>
+
 namespace kapi4 {
 
 using namespace frame;
 
 RlCircuit::RlCircuit(Program& program, RlQuantities& q)
     : Topic(program), R(q.R), L(q.L), f(q.f), XL(q.XL), Z(q.Z), U(q.U), I(q.I) {}
+
+void RlCircuit::circuitHeader(int row, std::string_view circuitRow) {
+  const std::string blanks(35, ' ');
+  screenHeader(con, row, 24, {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", circuitRow, blanks}, KeyLine::Hide);
+}
 
 void RlCircuit::caseMenu(const CaseMenuTexts& texts) {
   std::vector<MenuText> bars{{7, texts.headingCol, std::string(texts.heading)}};
@@ -41,11 +48,6 @@ bool RlCircuit::positiveResults(std::initializer_list<Real> values) {
   for (Real v : values)
     if (v <= 0) return !wrongIf(true);
   return true;
-}
-
-void RlCircuit::resultHeader() {
-  con.clearScreen();
-  header();
 }
 
 void RlCircuit::goOnPrompt() {

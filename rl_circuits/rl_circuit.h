@@ -1,7 +1,7 @@
 #pragma once
-// What the series and the parallel R-L circuit share: the menu of six cases, the
-// shape of a case screen, the check that every result is positive, and the prompt
-// that leads from the result screen back to the case menu.
+// What the series and the parallel R-L circuit share: the header band, the menu of
+// six cases, the shape of a case screen, the check that every result is positive,
+// and the prompt that leads from the result screen back to the case menu.
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -30,6 +30,10 @@ class RlCircuit : public frame::Topic {
   virtual void runCase(int k) = 0;
   virtual void resultScreen() = 0;
 
+  // The header of every screen of a circuit: ClearScreen, then at column 24 from row
+  // on the band of a blank row, the topic, the circuit's own row and a blank row.
+  void circuitHeader(int row, std::string_view circuitRow);
+
   // Each key opens its case and then the result screen, whose yes comes back here.
   [[noreturn]] void caseMenu(const CaseMenuTexts& texts);
 
@@ -40,8 +44,6 @@ class RlCircuit : public frame::Topic {
   // PositiveResultsCheck: WrongInputs unless every value is above 0.
   bool positiveResults(std::initializer_list<frame::Real> values);
 
-  // ClearScreen and the header before the result lines.
-  void resultHeader();
   // Yes comes back to the case menu, no goes to the main menu.
   void goOnPrompt();
 

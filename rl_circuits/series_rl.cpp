@@ -1,7 +1,5 @@
 #include "rl_circuits/series_rl.h"
 
-#include <string>
-
 #include "rl_circuits/rl_ladders.h"
 #include "rl_circuits/rl_sketches.h"
 
@@ -57,9 +55,7 @@ const Ladder kVoltageAtR{{{atLeast(1).atMost(1000), unscaled, "####.### V"},
 }  // namespace
 
 void SeriesRL::header() {
-  const std::string blanks(35, ' ');
-  screenHeader(con, 2, 24,
-              {blanks, "  INDUKTIVITÄT UND WIRKWIDERSTAND  ", "          REIHENSCHALTUNG          ", blanks}, KeyLine::Hide);
+  circuitHeader(2, "          REIHENSCHALTUNG          ");
 }
 
 void SeriesRL::sketch() { rlSeriesSketch(con); }
@@ -236,7 +232,7 @@ void SeriesRL::case6() {
 bool SeriesRL::positiveResults() { return RlCircuit::positiveResults({R, L, f, XL, Z, cosPhi, U, I, UR, UL}); }
 
 void SeriesRL::resultScreen() {
-  resultHeader();
+  header();
   writeResults<float>({{R, kResistance, 10, 26, "Wirkwiderstand   :", 8},
                        {L, kInductance, 12, 26, "Induktivität     :", 8},
                        {f, kFrequency, 14, 26, "Frequenz         :", 8},
