@@ -104,7 +104,7 @@ TEST(IdealPages, NoOnTheFormulaPageReturnsToTheMainMenu) {
   Kapi6Run r;
   r.term.keys(" 21xN");
   r.run();
-  EXPECT_EQ(r.screen().textAt(15, 11, 60), "        < 2 >   T R A N S F O R M A T O R                   ");
+  expectMainMenu(r.screen());
 }
 
 // ---------------------------------------------------------------------------
@@ -231,7 +231,7 @@ TEST(IdealCases, YesLeadsToTheMenuOfCasesAndNoStraightToTheMainMenu) {
 
   Kapi6Run no;
   play(no, kToIdealCaseMenu, '1', {"230", "23", "1000", "500"}, "n");
-  EXPECT_EQ(no.screen().textAt(12, 11, 60), "        < 1 >   N E T Z - T R A N S F O R M A T O R         ");
+  expectMainMenu(no.screen());
 }
 
 // ---------------------------------------------------------------------------

@@ -15,8 +15,8 @@ const MenuFacts<Kapi6>& menu() {
     ExpectedScreen e;
     const std::string blank(60, ' ');
     for (int row : {10, 11, 13, 14, 16, 17}) e.put(row, 11, blank, 'R');
-    e.put(12, 11, "        < 1 >   N E T Z - T R A N S F O R M A T O R         ", 'R')
-        .put(15, 11, "        < 2 >   T R A N S F O R M A T O R                   ", 'R');
+    e.put(12, 11, screens::kMainsBar, 'R')
+        .put(15, 11, screens::kTransformerBar, 'R');
     return MenuFacts<Kapi6>{
         .lead = " ",
         .part = "6.Teil",

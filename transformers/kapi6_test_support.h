@@ -20,6 +20,16 @@ inline constexpr std::string_view kToTransformerMenu = " 2";
 inline constexpr std::string_view kToIdealCaseMenu = " 21xj";
 inline constexpr std::string_view kToLossyCaseMenu = " 22j";
 
+// The main menu's two bars, from column 11.
+inline constexpr std::string_view kMainsBar = "        < 1 >   N E T Z - T R A N S F O R M A T O R         ";
+inline constexpr std::string_view kTransformerBar = "        < 2 >   T R A N S F O R M A T O R                   ";
+
+// Back in the main menu: both its bars on their rows.
+inline void expectMainMenu(const frame::ScreenModel& s) {
+  EXPECT_EQ(s.textAt(12, 11, 60), kMainsBar);
+  EXPECT_EQ(s.textAt(15, 11, 60), kTransformerBar);
+}
+
 // A whole expected screen (the frame's), its texts in NormalText unless told.
 class Picture : public screentest::ExpectedScreen {
  public:

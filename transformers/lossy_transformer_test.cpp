@@ -74,7 +74,7 @@ TEST(LossyPages, NoOnTheFormulaPageReturnsToTheMainMenu) {
   Kapi6Run r;
   r.term.keys(" 22n");
   r.run();
-  EXPECT_EQ(r.screen().textAt(15, 11, 60), "        < 2 >   T R A N S F O R M A T O R                   ");
+  expectMainMenu(r.screen());
 }
 
 // ---------------------------------------------------------------------------
@@ -188,7 +188,7 @@ TEST(LossyCases, NoOnTheResultScreenLeadsStraightToTheMainMenu) {
   enter(r, {"230", "12", "0.1", "1.5"});
   r.term.press(esc()).keys("N");
   r.run();
-  EXPECT_EQ(r.screen().textAt(12, 11, 60), "        < 1 >   N E T Z - T R A N S F O R M A T O R         ");
+  expectMainMenu(r.screen());
 }
 
 // ---------------------------------------------------------------------------

@@ -104,7 +104,7 @@ TEST(MainsPages, NoOnTheFormulaPageReturnsToTheMainMenu) {
   Kapi6Run r;
   r.term.keys(" 1xn");
   r.run();
-  EXPECT_EQ(r.screen().textAt(12, 11, 60), "        < 1 >   N E T Z - T R A N S F O R M A T O R         ");
+  expectMainMenu(r.screen());
 }
 
 TEST(MainsMethodMenu, IgnoresEscCtrlEnterAndEveryOtherKey) {
@@ -189,7 +189,7 @@ TEST(OnePrimaryMains, YesLeadsToTheMenuOfVariantsAndNoToTheMainMenu) {
 
   Kapi6Run no;
   play(no, kToMainsMethodMenu, '1', {"230", "12", "1", ""}, "N");
-  EXPECT_EQ(no.screen().textAt(15, 11, 60), "        < 2 >   T R A N S F O R M A T O R                   ");
+  expectMainMenu(no.screen());
 }
 
 // ---------------------------------------------------------------------------
