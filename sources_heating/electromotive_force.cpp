@@ -28,9 +28,6 @@ const Ladder kAmpere{{{atLeast(1), unscaled, "####.### A"},
                       {atLeast(1E-6f).below(0.001f), times(pow10(6)), "####.### µA"}},
                      ""};
 
-// (0, 10^p]: asked again while not above 0 or above the bound.
-Range upTo(int p) { return above(0).atMost(pow10(p)); }
-
 constexpr const char* kEmf = "Klemmenspannung EMK E  V:";
 constexpr const char* kInner = "Innenwiderstand    Ri  Ω:";
 constexpr const char* kOuter = "Außenwiderstand    Ra  Ω:";
@@ -153,36 +150,40 @@ Fields<float> ElectromotiveForce::caseFields(int k) {
   auto aboveE = [this](Real v) { return v > E; };
   switch (k) {
     case 1:
-      return {{E, 10, 25, kEmf, 51, upTo(4)}, {Ri, 12, 25, kInner, 51, upTo(9)}, {Ra, 14, 25, kOuter, 51, upTo(9)}};
+      return {{E, 10, 25, kEmf, 51, positiveUpTo(pow10(4))},
+              {Ri, 12, 25, kInner, 51, positiveUpTo(pow10(9))},
+              {Ra, 14, 25, kOuter, 51, positiveUpTo(pow10(9))}};
     case 2:
       return {{E, 10, 25, kEmf, 51, atLeast(0).atMost(pow10(4))},
-              {Ri, 12, 25, kInner, 51, upTo(9)},
-              {I, 14, 25, "Strom               I  A:", 51, upTo(4)}};
+              {Ri, 12, 25, kInner, 51, positiveUpTo(pow10(9))},
+              {I, 14, 25, "Strom               I  A:", 51, positiveUpTo(pow10(4))}};
     case 3:
-      return {{E, 10, 25, kEmf, 51, upTo(4)},
-              {Ri, 12, 25, kInner, 51, upTo(9)},
+      return {{E, 10, 25, kEmf, 51, positiveUpTo(pow10(4))},
+              {Ri, 12, 25, kInner, 51, positiveUpTo(pow10(9))},
               {U, 14, 25, kLoaded, 51, above(0), Entry::AtInput, aboveE}};
     case 4:
-      return {{E, 10, 25, kEmf, 51, upTo(4)},
-              {Ra, 12, 25, kOuter, 51, upTo(9)},
-              {Ik, 14, 25, "Kurzschlußstrom    Ik  A:", 51, upTo(6)}};
+      return {{E, 10, 25, kEmf, 51, positiveUpTo(pow10(4))},
+              {Ra, 12, 25, kOuter, 51, positiveUpTo(pow10(9))},
+              {Ik, 14, 25, "Kurzschlußstrom    Ik  A:", 51, positiveUpTo(pow10(6))}};
     case 5:
-      return {{Ri, 10, 25, kInner, 51, upTo(6)},
-              {Ra, 12, 25, kOuter, 51, upTo(9)},
-              {Ik, 14, 25, "Kurzschlußstrom     I  A:", 51, upTo(4)}};
+      return {{Ri, 10, 25, kInner, 51, positiveUpTo(pow10(6))},
+              {Ra, 12, 25, kOuter, 51, positiveUpTo(pow10(9))},
+              {Ik, 14, 25, "Kurzschlußstrom     I  A:", 51, positiveUpTo(pow10(4))}};
     case 6:
-      return {{Ri, 10, 25, kInner, 51, upTo(4)}, {Ra, 12, 25, kOuter, 51, upTo(6)}, {U, 14, 25, kLoaded, 51, upTo(9)}};
+      return {{Ri, 10, 25, kInner, 51, positiveUpTo(pow10(4))},
+              {Ra, 12, 25, kOuter, 51, positiveUpTo(pow10(6))},
+              {U, 14, 25, kLoaded, 51, positiveUpTo(pow10(9))}};
     case 7:
-      return {{Ri, 10, 25, "Innenwiderstand     Ri Ω:", 51, upTo(9)},
-              {u, 12, 25, "Spannungsverlust am Ri Ω:", 51, upTo(9)},
-              {U, 14, 25, kLoadedShort, 51, upTo(6)}};
+      return {{Ri, 10, 25, "Innenwiderstand     Ri Ω:", 51, positiveUpTo(pow10(9))},
+              {u, 12, 25, "Spannungsverlust am Ri Ω:", 51, positiveUpTo(pow10(9))},
+              {U, 14, 25, kLoadedShort, 51, positiveUpTo(pow10(6))}};
     case 8:
-      return {{E, 10, 25, kEmf, 51, upTo(4)},
+      return {{E, 10, 25, kEmf, 51, positiveUpTo(pow10(4))},
               {U, 12, 25, kLoadedShort, 51, above(0), Entry::AtInput, aboveE},
-              {I, 14, 25, "Strom                  A:", 51, upTo(4)}};
+              {I, 14, 25, "Strom                  A:", 51, positiveUpTo(pow10(4))}};
     default:
-      return {{E, 10, 25, "Klemmenspannung  EMK E V:", 51, upTo(4)},
-              {Ra, 12, 25, "Außenwiderstand     Ra Ω:", 51, upTo(9)},
+      return {{E, 10, 25, "Klemmenspannung  EMK E V:", 51, positiveUpTo(pow10(4))},
+              {Ra, 12, 25, "Außenwiderstand     Ra Ω:", 51, positiveUpTo(pow10(9))},
               {U, 14, 25, kLoaded, 51, above(0), Entry::AtInput, aboveE}};
   }
 }
