@@ -61,12 +61,7 @@ void WaterHeating::heatingInfo() {
   heatingMenu();
 }
 
-// Leaves ReverseText in force.
-void WaterHeating::heatingHeader() {
-  con.clearScreen();
-  titleBand(con, 1, 22, "  Elektrische Arbeit und Wärme  ");
-  setColors(ReverseText);
-}
+void WaterHeating::heatingHeader() { screenHeader(con, 1, 22, "  Elektrische Arbeit und Wärme  "); }
 
 void WaterHeating::heatingMenu() {
   runSubMenu(con, {.title = [this] { heatingHeader(); },
@@ -103,7 +98,6 @@ void WaterHeating::workAndHeatScreen() {
                              {t, 10, 18, "Zeitspanne             h :", 46, above(0).atMost(1000)}};
   for (;;) {
     heatingHeader();
-    setColors(NormalText);
     writeLabels(fields);
     readFields(fields);
 
@@ -132,7 +126,6 @@ void WaterHeating::heatingTimeScreen() {
                              {eta, 15, 18, "Wirkungsgrad           % :", 45, above(0).atMost(99.9f)}};
   for (;;) {
     heatingHeader();
-    setColors(NormalText);
     writeLabels(fields);
     readFields(fields);
 
@@ -165,7 +158,6 @@ void WaterHeating::heaterPowerScreen() {
                              {eta, 15, 18, "Wirkungsgrad            % :", 47, above(0).atMost(99.9f)}};
   for (;;) {
     heatingHeader();
-    setColors(NormalText);
     writeLabels(fields);
     readFields(fields);
 
