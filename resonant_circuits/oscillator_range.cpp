@@ -1,6 +1,8 @@
 #include "resonant_circuits/oscillator_range.h"
 
-#include "resonant_circuits/option_fields.h"
+#include <algorithm>
+#include <initializer_list>
+
 #include "resonant_circuits/kapi3_ladders.h"
 
 namespace kapi3 {
@@ -13,6 +15,11 @@ void oscillatorHeader(TextConsole& con) { screenHeader(con, 2, 23, "  OSZILLATOR
 void rangeHeader(TextConsole& con) {
   screenHeader(con, 2, 17, "  ABSTIMMBEREICH UND OSZILLATORFREQUENZBEREICH  ");
   con.hideCursor();
+}
+
+// An option's test of its results: a value of exactly 0 passes.
+bool noneNegative(std::initializer_list<Real> results) {
+  return std::none_of(results.begin(), results.end(), [](Real v) { return v < 0; });
 }
 
 }  // namespace
@@ -158,13 +165,13 @@ bool OscillatorRange::computeOption(char option) {
       fe2 = pow10(4) * 30 / lambda2;
       fz = fo1 - fe1;
       fo2 = fe2 + fz;
-      return !(fe1 < 0 || fe2 < 0 || fz < 0 || fo2 < 0);
+      return noneNegative({fe1, fe2, fz, fo2});
     case '3':
       lambda2 = pow10(4) * 30 / fe2;
       fe1 = pow10(4) * 30 / lambda1;
       fz = fo2 - fe2;
       fo1 = fe1 + fz;
-      return !(lambda2 < 0 || fe1 < 0 || fz < 0 || fo1 < 0);
+      return noneNegative({lambda2, fe1, fz, fo1});
     case '4':
       lambda2 = pow10(4) * 30 / fe2;
       fe1 = pow10(4) * 30 / lambda1;
@@ -176,13 +183,13 @@ bool OscillatorRange::computeOption(char option) {
       fe2 = pow10(4) * 30 / lambda2;
       fz = fo1 - fe1;
       fo2 = fe2 + fz;
-      return !(lambda1 < 0 || fe2 < 0 || fz < 0 || fo2 < 0);
+      return noneNegative({lambda1, fe2, fz, fo2});
     case '6':
       lambda1 = pow10(4) * 30 / fe1;
       fe2 = pow10(4) * 30 / lambda2;
       fz = fo2 - fe2;
       fo1 = fe1 + fz;
-      return !(lambda1 < 0 || fe2 < 0 || fz < 0 || fo1 < 0);
+      return noneNegative({lambda1, fe2, fz, fo1});
     case '7':
       fe1 = fo1 - fz;
       fe2 = fo2 - fz;
@@ -190,14 +197,14 @@ bool OscillatorRange::computeOption(char option) {
       if (fe1 == 0 || fe2 == 0) return false;
       lambda1 = pow10(4) * 30 / fe1;
       lambda2 = pow10(4) * 30 / fe2;
-      return !(fe1 < 0 || fe2 < 0 || lambda1 < 0 || lambda2 < 0);
+      return noneNegative({fe1, fe2, lambda1, lambda2});
     default:
       fz = fo2 - fe2;
       fe1 = fo1 - fz;
       if (fz == 0 || fe1 == 0) return false;
       lambda1 = pow10(4) * 30 / fe1;
       lambda2 = pow10(4) * 30 / fe2;
-      return !(fz < 0 || fe1 < 0 || lambda1 < 0 || lambda2 < 0);
+      return noneNegative({fz, fe1, lambda1, lambda2});
   }
 }
 
