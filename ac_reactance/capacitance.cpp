@@ -106,14 +106,13 @@ void Capacitance::capacitanceTablesPage() {
 
 void Capacitance::capacitanceMenu() {
   con.hideKeyLine();
-  std::vector<MenuText> bars = menuTexts(17, 7, 15, 48,
-                                         {{8, "  < 1 >   Kapazitäten von Plattenkondensatoren  "},
-                                          {10, "  < 2 >   Kapazitäten in Reihenschaltung        "},
-                                          {12, "  < 3 >   Kapazitäten in Parallelschaltung      "},
-                                          {14, "  < 4 >   Kapazitiver Widerstand                "}});
-  for (MenuText& t : menuTexts(30, 20, 22, 22, {{21, "     A U S W A H L    "}})) bars.push_back(std::move(t));
   runSubMenu(con, {.title = [this] { titleBox(con, 2, 30, {" K A P A Z I T Ä T "}); },
-                   .bars = std::move(bars),
+                   .bars = entryAndChoiceBlocks(menuTexts(17, 7, 15, 48,
+                                                          {{8, "  < 1 >   Kapazitäten von Plattenkondensatoren  "},
+                                                           {10, "  < 2 >   Kapazitäten in Reihenschaltung        "},
+                                                           {12, "  < 3 >   Kapazitäten in Parallelschaltung      "},
+                                                           {14, "  < 4 >   Kapazitiver Widerstand                "}}),
+                                                menuTexts(30, 20, 22, 22, {{21, "     A U S W A H L    "}})),
                    .choice = std::nullopt,
                    .entries = {{'1', [this] { plateCapacitorScreen(); }},
                                {'2', [this] { capacitorsInSeriesScreen(); }},

@@ -1,8 +1,5 @@
 #include "ac_reactance/capacitive_reactance.h"
 
-#include <string>
-#include <vector>
-
 #include "ac_reactance/range_rules.h"
 
 namespace kapi2 {
@@ -109,13 +106,12 @@ void CapacitiveReactance::capacitiveReactanceInfo() {
 
 void CapacitiveReactance::capacitiveReactanceMenu() {
   con.hideKeyLine();
-  std::vector<MenuText> bars = menuTexts(15, 5, 11, 49,
-                                         {{6, " < 1 >   KAPAZITIVER WIDERSTAND  (C,f,Xc)        "},
-                                          {8, " < 2 >   Xc AUS SPANNUNGS U. STROMMESSUNG        "},
-                                          {10, " < 3 >   KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ   "}});
-  for (MenuText& t : menuTexts(30, 15, 17, 15, {{16, " A U S W A H L "}})) bars.push_back(std::move(t));
   runSubMenu(con, {.title = {},
-                   .bars = std::move(bars),
+                   .bars = entryAndChoiceBlocks(menuTexts(15, 5, 11, 49,
+                                                          {{6, " < 1 >   KAPAZITIVER WIDERSTAND  (C,f,Xc)        "},
+                                                           {8, " < 2 >   Xc AUS SPANNUNGS U. STROMMESSUNG        "},
+                                                           {10, " < 3 >   KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ   "}}),
+                                                menuTexts(30, 15, 17, 15, {{16, " A U S W A H L "}})),
                    .choice = std::nullopt,
                    .entries = {{'1', [this] { capacitiveReactanceScreen(); }},
                                {'2', [this] { xcFromVoltageCurrentScreen(); }},

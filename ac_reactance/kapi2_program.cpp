@@ -1,5 +1,6 @@
 #include "ac_reactance/kapi2_program.h"
 
+#include "ac_reactance/kapi2_topic.h"
 #include "frame/general_error_handler.h"
 #include "frame/main_menu.h"
 #include "frame/sub_menu.h"
@@ -58,12 +59,11 @@ void Kapi2::mainMenu() {
 
 void Kapi2::inductanceCapacitanceMenu() {
   con.hideKeyLine();
-  std::vector<MenuText> bars = menuTexts(20, 6, 11, 36,
-                                         {{7, "  < 1 >   I N D U K T I V I T Ä T   "},
-                                          {10, "  < 2 >     K A P A Z I T Ä T       "}});
-  for (MenuText& t : menuTexts(20, 18, 20, 36, {{19, "            A U S W A H L           "}})) bars.push_back(std::move(t));
   runSubMenu(con, {.title = {},
-                   .bars = std::move(bars),
+                   .bars = entryAndChoiceBlocks(menuTexts(20, 6, 11, 36,
+                                                          {{7, "  < 1 >   I N D U K T I V I T Ä T   "},
+                                                           {10, "  < 2 >     K A P A Z I T Ä T       "}}),
+                                                menuTexts(20, 18, 20, 36, {{19, "            A U S W A H L           "}})),
                    .choice = std::nullopt,
                    .entries = {{'1', [this] { inductance_.inductanceFormulaPage(); }},
                                {'2', [this] { capacitance_.plateCapacitorInfo(); }}}});
