@@ -40,10 +40,10 @@ TEST(CalcErrorHandlers, ArmedThroughJAnswersAndTheirOwnResumes) {
     // An error while the next calculation is typed, then one after the resume.
     r.keys("j").fault(ErrorCode::Overflow).keys("x").fault(ErrorCode::IllegalFunctionCall);
     const frame::ScreenModel& s = r.waiting();
-    EXPECT_EQ(at(s, a.row, a.col, a.message), a.message);
+    EXPECT_EQ(textAt(s, a.row, a.col, a.message), a.message);
     EXPECT_EQ(r.term.beeps, 2);
     ASSERT_GE(r.term.snapshots.size(), 2u);
-    EXPECT_EQ(at(r.term.snapshots[r.term.snapshots.size() - 2], a.row, a.col, a.message), a.message);
+    EXPECT_EQ(textAt(r.term.snapshots[r.term.snapshots.size() - 2], a.row, a.col, a.message), a.message);
   }
 }
 
@@ -62,7 +62,7 @@ TEST(CalcErrorHandlers, AnNAnswerLeavesTheGeneralErrorHandlerInstalled) {
     EXPECT_EQ(r.term.chainAttempts, (std::vector<std::string>{"KAPI_1.EXE", "KAPI_1.EXE", "KAPI_1.EXE"}));
     const frame::ScreenModel& failed = r.term.snapshots[r.term.snapshots.size() - 2];
     screentest::expectMessage(failed, 23, 16, "Diskette wechseln / Teil nicht gefunden   ");
-    EXPECT_NE(at(failed, a.row, a.col, a.message), a.message);
+    EXPECT_NE(textAt(failed, a.row, a.col, a.message), a.message);
 
     // An arithmetic error in the menu: the GeneralErrorHandler's text, then the menu.
     Kapi11Run m;
@@ -71,7 +71,8 @@ TEST(CalcErrorHandlers, AnNAnswerLeavesTheGeneralErrorHandlerInstalled) {
     m.keys("n").fault(ErrorCode::DivisionByZero).keys("k");
     const frame::ScreenModel& menu = m.waiting();
     screentest::expectMessage(m.term.snapshots[m.term.snapshots.size() - 2], 23, 16, "Division durch Null");
-    EXPECT_EQ(at(menu, 6, 15, "    < 1 >  R E I H E N S C H A L T U N G"), "    < 1 >  R E I H E N S C H A L T U N G");
+    EXPECT_EQ(textAt(menu, 6, 15, "    < 1 >  R E I H E N S C H A L T U N G"),
+              "    < 1 >  R E I H E N S C H A L T U N G");
     EXPECT_EQ(menu.rowText(22), std::string(80, ' '));
   }
 }
@@ -82,7 +83,7 @@ TEST(CalcErrorHandlers, ScreensWithoutOneRunUnderTheGeneralErrorHandler) {
   r.keys("3xj2").lines({"2", "3", "5", "1e9", "1e-30"}).keys("k");
   const frame::ScreenModel& menu = r.waiting();
   screentest::expectMessage(r.term.snapshots[r.term.snapshots.size() - 2], 23, 16, "Überlauf");
-  EXPECT_EQ(at(menu, 15, 15, "    < 4 >  L E I T U N G S W I D E R S T A N D"),
+  EXPECT_EQ(textAt(menu, 15, 15, "    < 4 >  L E I T U N G S W I D E R S T A N D"),
             "    < 4 >  L E I T U N G S W I D E R S T A N D");
 
   // The series screen after a visit to the divider, while a field is typed.
@@ -90,7 +91,7 @@ TEST(CalcErrorHandlers, ScreensWithoutOneRunUnderTheGeneralErrorHandler) {
   s.keys("3xj1").lines({"1000", "3000", "", "", "12", ""}).keys("n1j").fault(ErrorCode::DivisionByZero);
   const frame::ScreenModel& series = s.waiting();
   screentest::expectMessage(series, 23, 16, "Division durch Null");
-  EXPECT_NE(at(series, 22, 19, "Eingabefehler"), "Eingabefehler");
+  EXPECT_NE(textAt(series, 22, 19, "Eingabefehler"), "Eingabefehler");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(LineResistanceInfo, FormulasAndLegend) {
 
   Kapi11Run n;
   n.keys("4n");
-  EXPECT_EQ(at(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
+  EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
 TEST(LineResistanceScreen, MaterialTableBesideTheFields) {
@@ -175,7 +175,7 @@ TEST(LineResistanceScreen, CompletionChain) {
     const frame::ScreenModel& s = r.waiting();
     for (int i = 0; i < 6; ++i) {
       const std::string want = field(c.shown[i], widths[i], units[i]);
-      EXPECT_EQ(at(s, 8 + 2 * i, 40, want), want) << "line " << i;
+      EXPECT_EQ(textAt(s, 8 + 2 * i, 40, want), want) << "line " << i;
     }
     EXPECT_EQ(s.textAt(14, 65, 16), c.name + std::string(16 - c.name.size(), ' '));
   }
@@ -274,8 +274,8 @@ TEST(LineResistanceScreen, TooFewValuesOrAZeroDivisorGoToTheHandlerEachTime) {
     // The key leads to the screen anew, which answers the same way again.
     r.lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]});
     const frame::ScreenModel& s = r.waiting();
-    EXPECT_EQ(at(s, 22, 32, "Eingabefehler:"), "Eingabefehler:");
-    EXPECT_EQ(at(s, 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
+    EXPECT_EQ(textAt(s, 22, 32, "Eingabefehler:"), "Eingabefehler:");
+    EXPECT_EQ(textAt(s, 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
     EXPECT_EQ(r.term.beeps, 2);
   }
 }

@@ -173,9 +173,9 @@ TEST(TwoParallelResistorScreen, ResultsThroughTheirLadders) {
     Kapi11Run r;
     r.keys("2j1").lines({c.typed[0], c.typed[1], c.typed[2]});
     const frame::ScreenModel& s = r.waiting();
-    EXPECT_EQ(at(s, 10, 67, c.R1 + " "), c.R1 + " ");
-    EXPECT_EQ(at(s, 13, 67, c.R2 + " "), c.R2 + " ");
-    EXPECT_EQ(at(s, 16, 67, c.Rg + " "), c.Rg + " ");
+    EXPECT_EQ(textAt(s, 10, 67, c.R1 + " "), c.R1 + " ");
+    EXPECT_EQ(textAt(s, 13, 67, c.R2 + " "), c.R2 + " ");
+    EXPECT_EQ(textAt(s, 16, 67, c.Rg + " "), c.Rg + " ");
   }
 }
 
@@ -256,7 +256,7 @@ TEST(ThreeParallelResistorScreen, TotalsThroughTheLadder) {
     SCOPED_TRACE(shown);
     Kapi11Run r;
     r.keys("2j2").lines({typed[0], typed[1], typed[2]});
-    EXPECT_EQ(at(r.waiting(), 20, 49, shown + " "), shown + " ");
+    EXPECT_EQ(textAt(r.waiting(), 20, 49, shown + " "), shown + " ");
   }
 }
 
@@ -264,9 +264,9 @@ TEST(ThreeParallelResistorScreen, EmptyOrNegativeFieldAskedAgainInPlace) {
   Kapi11Run r;
   r.keys("2j2").lines({"", "-30", "30", "2e9", "30", "30"});
   const frame::ScreenModel& s = r.waiting();
-  EXPECT_EQ(at(s, 10, 60, "300 "), "300 ") << "30 over the refused -30";
-  EXPECT_EQ(at(s, 13, 60, "309 "), "309 ") << "30 over the refused 2e9";
-  EXPECT_EQ(at(s, 20, 49, "  10.00 OHM"), "  10.00 OHM");
+  EXPECT_EQ(textAt(s, 10, 60, "300 "), "300 ") << "30 over the refused -30";
+  EXPECT_EQ(textAt(s, 13, 60, "309 "), "309 ") << "30 over the refused 2e9";
+  EXPECT_EQ(textAt(s, 20, 49, "  10.00 OHM"), "  10.00 OHM");
   EXPECT_EQ(r.term.beeps, 0);
 }
 

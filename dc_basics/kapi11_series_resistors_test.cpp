@@ -55,7 +55,7 @@ TEST(SeriesResistorInfo, OnlyJOrNAnswerAndNLeadsToTheMenu) {
   r.keys("1x2");
   r.term.press(screentest::esc()).keys("n");
   const frame::ScreenModel& s = r.waiting();
-  EXPECT_EQ(at(s, 6, 15, "    < 1 >  R E I H E N S C H A L T U N G"), "    < 1 >  R E I H E N S C H A L T U N G");
+  EXPECT_EQ(textAt(s, 6, 15, "    < 1 >  R E I H E N S C H A L T U N G"), "    < 1 >  R E I H E N S C H A L T U N G");
   EXPECT_EQ(r.term.snapshots.size(), 6u);
   for (int i = 2; i <= 4; ++i) EXPECT_EQ(r.term.snapshots[i].dump(), r.term.snapshots[1].dump()) << i;
 }
@@ -121,7 +121,7 @@ TEST(SeriesResistorScreen, TotalThroughItsLadder) {
     r.keys("1j");
     for (const std::string& t : c.typed) r.term.line(t);
     const frame::ScreenModel& s = r.waiting();
-    EXPECT_EQ(at(s, 20, 49, c.shown + "  "), c.shown + "  ");
+    EXPECT_EQ(textAt(s, 20, 49, c.shown + "  "), c.shown + "  ");
   }
 }
 
@@ -130,8 +130,8 @@ TEST(SeriesResistorScreen, ValueAboveTheBoundAskedAgainInPlace) {
   r.keys("1j").lines({"2e9", "5", "", "", "", ""});
   const frame::ScreenModel& s = r.waiting();
   // The shorter new entry leaves the tail of the refused one visible.
-  EXPECT_EQ(at(s, 10, 61, "5e9 "), "5e9 ");
-  EXPECT_EQ(at(s, 20, 49, "   5.00 Ω"), "   5.00 Ω");
+  EXPECT_EQ(textAt(s, 10, 61, "5e9 "), "5e9 ");
+  EXPECT_EQ(textAt(s, 20, 49, "   5.00 Ω"), "   5.00 Ω");
 }
 
 TEST(SeriesResistorScreen, JStartsItAnewAndNGoesToTheMenu) {
@@ -144,7 +144,7 @@ TEST(SeriesResistorScreen, JStartsItAnewAndNGoesToTheMenu) {
 
   Kapi11Run n;
   n.keys("1j").lines({"1", "", "", "", ""}).keys("n");
-  EXPECT_EQ(at(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
+  EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
 }  // namespace

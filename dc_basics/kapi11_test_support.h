@@ -38,14 +38,12 @@ struct Kapi11Run : screentest::ProgramRun<kapi1::Kapi11> {
 };
 
 // The text that stands at row, col, as long as the expected text.
-inline std::string at(const frame::ScreenModel& s, int row, int col, std::string_view expected) {
-  return screentest::textAt(s, row, col, expected);
-}
+using screentest::textAt;
 
 // KAPI_11's InputErrorMessage over the screen: the text on row 22, the key prompt.
 inline void expectInputError(const frame::ScreenModel& s, int col, std::string_view text) {
-  EXPECT_EQ(at(s, 22, col, text), text);
-  EXPECT_EQ(at(s, 23, 26, "beliebige Taste drücken..."), "beliebige Taste drücken...");
+  EXPECT_EQ(textAt(s, 22, col, text), text);
+  EXPECT_EQ(textAt(s, 23, 26, "beliebige Taste drücken..."), "beliebige Taste drücken...");
 }
 
 // Nothing typed in the fields on these rows, width cells from the input column (a fresh screen).

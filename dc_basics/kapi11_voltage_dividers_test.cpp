@@ -142,7 +142,7 @@ TEST(DividerMenu, FormulaPageJLeadsToItAndItAnswersOnlyItsDigits) {
 
   Kapi11Run n;
   n.keys("3xn");
-  EXPECT_EQ(at(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
+  EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
 TEST(TwoResistorDividerScreen, ResultsWrittenOverTheFields) {
@@ -246,7 +246,8 @@ TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
     Kapi11Run r;
     r.keys("3xj1").lines({c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
     const frame::ScreenModel& s = r.waiting();
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(at(s, 8 + 2 * i, 66, c.shown[i] + " "), c.shown[i] + " ") << "field " << i;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(textAt(s, 8 + 2 * i, 66, c.shown[i] + " "), c.shown[i] + " ") << "field " << i;
     EXPECT_EQ(r.term.beeps, 0);
   }
 }
@@ -327,16 +328,16 @@ TEST(TwoResistorDividerScreen, DivisionByTheZeroDifferenceGoesToItsHandler) {
                  RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
   // The Beep sounds right after the message, before the key prompt.
   ASSERT_EQ(r.term.beepScreens.size(), 1u);
-  EXPECT_EQ(at(r.term.beepScreens[0], 22, 19, kHandlerText), kHandlerText);
+  EXPECT_EQ(textAt(r.term.beepScreens[0], 22, 19, kHandlerText), kHandlerText);
   EXPECT_EQ(r.term.beepScreens[0].rowText(23), std::string(80, ' '));
 
   // One key, and the screen anew, still answering with its handler.
   Kapi11Run again;
   again.keys("3xj1").lines({"100", "", "", "5", "5", ""}).keys("x").lines({"", "3000", "3", "", "3", ""});
   const frame::ScreenModel& second = again.waiting();
-  EXPECT_EQ(at(second, 22, 19, kHandlerText), kHandlerText);
-  EXPECT_EQ(at(second, 10, 66, "3000 "), "3000 ");
-  EXPECT_EQ(at(second, 8, 66, "    "), "    ") << "the first entries are gone";
+  EXPECT_EQ(textAt(second, 22, 19, kHandlerText), kHandlerText);
+  EXPECT_EQ(textAt(second, 10, 66, "3000 "), "3000 ");
+  EXPECT_EQ(textAt(second, 8, 66, "    "), "    ") << "the first entries are gone";
   EXPECT_EQ(again.term.beeps, 2);
 }
 
@@ -354,9 +355,9 @@ TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
     r.keys("3xj1").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
     const frame::ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
-    EXPECT_EQ(at(message, 22, 19, kHandlerText), kHandlerText);
-    EXPECT_EQ(at(message, 23, 26, "irgendeine Taste drücken"), "irgendeine Taste drücken");
-    EXPECT_EQ(at(message, 8, 66, "-"), typed[0].empty() ? " " : "1") << "nothing written as a result";
+    EXPECT_EQ(textAt(message, 22, 19, kHandlerText), kHandlerText);
+    EXPECT_EQ(textAt(message, 23, 26, "irgendeine Taste drücken"), "irgendeine Taste drücken");
+    EXPECT_EQ(textAt(message, 8, 66, "-"), typed[0].empty() ? " " : "1") << "nothing written as a result";
     EXPECT_EQ(r.term.beeps, 1);
     expectFieldsEmpty(s, {8, 10, 12, 14, 16, 18}, 66, 15);
   }
@@ -365,7 +366,7 @@ TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
 TEST(TwoResistorDividerScreen, QuotientBeyondSinglePrecisionGoesToItsHandler) {
   Kapi11Run r;
   r.keys("3xj1").lines({"", "", "1e9", "1e9", "", "1e-40"});
-  EXPECT_EQ(at(r.waiting(), 22, 19, kHandlerText), kHandlerText);
+  EXPECT_EQ(textAt(r.waiting(), 22, 19, kHandlerText), kHandlerText);
 }
 
 TEST(ThreeResistorDividerScreen, ResultPage) {
@@ -444,11 +445,11 @@ TEST(ThreeResistorDividerScreen, FieldsAndTheirBounds) {
   r.term.event([&] {
     // The fields before anything is typed.
     const frame::ScreenModel& s = r.screen();
-    EXPECT_EQ(at(s, 4, 23, "║ SPANNUNGSTEILER MIT 3 WIDERSTÄNDEN ║"), "║ SPANNUNGSTEILER MIT 3 WIDERSTÄNDEN ║");
+    EXPECT_EQ(textAt(s, 4, 23, "║ SPANNUNGSTEILER MIT 3 WIDERSTÄNDEN ║"), "║ SPANNUNGSTEILER MIT 3 WIDERSTÄNDEN ║");
     EXPECT_EQ(screentest::colorsAt(s, 4, 23, 38), std::string(38, 'R'));
     const char* labels[] = {"Spannung       U1 V: ", "Spannung       U2 V: ", "Spannung       U3 V: ",
                             "ges.Widerstand Rg Ω: ", "ges.Spannung   Ug V: "};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(at(s, 8 + 2 * i, 45, labels[i]), labels[i]);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(textAt(s, 8 + 2 * i, 45, labels[i]), labels[i]);
     EXPECT_EQ(s.row(), 8);
     EXPECT_EQ(s.writeColumn(), 66);
     EXPECT_TRUE(s.cursorVisible());
@@ -456,24 +457,24 @@ TEST(ThreeResistorDividerScreen, FieldsAndTheirBounds) {
   // U1 = 10^6 is asked again, U2 = 10^6 is kept; Ug = 10^6 too.
   r.lines({"1e6", "0", "2", "1e6", "5", "1000", "1e6"});
   const frame::ScreenModel& s = r.waiting();
-  EXPECT_EQ(at(s, 5, 66, "   0.00 Ω"), "   0.00 Ω");
-  EXPECT_EQ(at(s, 7, 66, "1000.00 Ω"), "1000.00 Ω");
-  EXPECT_EQ(at(s, 13, 66, "   2.00 V"), "   2.00 V");
-  EXPECT_EQ(at(s, 19, 66, "1000.00 kV"), "1000.00 kV");
+  EXPECT_EQ(textAt(s, 5, 66, "   0.00 Ω"), "   0.00 Ω");
+  EXPECT_EQ(textAt(s, 7, 66, "1000.00 Ω"), "1000.00 Ω");
+  EXPECT_EQ(textAt(s, 13, 66, "   2.00 V"), "   2.00 V");
+  EXPECT_EQ(textAt(s, 19, 66, "1000.00 kV"), "1000.00 kV");
   // Exactly 1000 A lies in no band.
-  EXPECT_EQ(at(s, 21, 66, "1000.00 A"), "1000.00 A");
+  EXPECT_EQ(textAt(s, 21, 66, "1000.00 A"), "1000.00 A");
 }
 
 TEST(ThreeResistorDividerScreen, JStartsItAnewAndNGoesToTheMenu) {
   Kapi11Run r;
   r.keys("3xj2").lines({"2", "3", "5", "1000", "10"}).keys("j");
   const frame::ScreenModel& s = r.waiting();
-  EXPECT_EQ(at(s, 8, 45, "Spannung       U1 V: "), "Spannung       U1 V: ");
+  EXPECT_EQ(textAt(s, 8, 45, "Spannung       U1 V: "), "Spannung       U1 V: ");
   expectFieldsEmpty(s, {8, 10, 12, 14, 16}, 66, 15);
 
   Kapi11Run n;
   n.keys("3xj2").lines({"2", "3", "5", "1000", "10"}).keys("n");
-  EXPECT_EQ(at(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
+  EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
 }  // namespace
