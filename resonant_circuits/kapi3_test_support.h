@@ -43,13 +43,6 @@ struct Kapi3Run : screentest::ProgramRun<Kapi3> {
     typeScript(term, script);
     run();
   }
-  // How often the program waited for a key on a screen that shows text.
-  int waitsShowing(std::string_view utf8) const {
-    int n = 0;
-    for (const frame::ScreenModel& s : term.snapshots)
-      if (s.dump().find(utf8) != std::string::npos) ++n;
-    return n;
-  }
 };
 
 }  // namespace kapi3::test

@@ -1,7 +1,6 @@
 #include "resonant_circuits/trimming_capacitors.h"
 
 #include "resonant_circuits/capacitor_sketches.h"
-#include "resonant_circuits/option_fields.h"
 #include "resonant_circuits/kapi3_ladders.h"
 
 namespace kapi3 {
