@@ -23,6 +23,7 @@
 #include "frame/runtime_error.h"
 #include "frame/test_support/scripted_run.h"
 #include "frame/test_support/scripted_terminal.h"
+#include "frame/test_support/whole_screen.h"
 #include "frame/text_console.h"
 
 namespace screentest {
@@ -106,40 +107,6 @@ inline std::string colorsAt(const frame::ScreenModel& s, int row, int col, int w
   return s.colorRow(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width));
 }
 inline std::string letters(int width, char color) { return std::string(static_cast<std::size_t>(width), color); }
-
-// A whole expected screen: blanks in NormalText, then the texts put on it.
-class ExpectedScreen {
- public:
-  ExpectedScreen() {
-    text_.fill(std::string(80, ' '));
-    colors_.fill(std::string(80, 'N'));
-  }
-  // A UTF-8 text in one colour letter (see ScreenModel::colorRow).
-  ExpectedScreen& put(int row, int col, std::string_view utf8, char color) {
-    std::string cp = frame::toCp437(utf8);
-    text_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), cp);
-    colors_[row - 1].replace(static_cast<std::size_t>(col - 1), cp.size(), std::string(cp.size(), color));
-    return *this;
-  }
-  // Rows of another screen, as they stand there.
-  ExpectedScreen& copyRows(const frame::ScreenModel& s, int first, int last) {
-    for (int r = first; r <= last; ++r) {
-      text_[r - 1] = s.rowCp437(r);
-      colors_[r - 1] = s.colorRow(r);
-    }
-    return *this;
-  }
-  void expectOn(const frame::ScreenModel& s) const {
-    for (int r = 1; r <= 25; ++r) {
-      EXPECT_EQ(frame::cp437ToUtf8(s.rowCp437(r)), frame::cp437ToUtf8(text_[r - 1])) << "text of row " << r;
-      EXPECT_EQ(s.colorRow(r), colors_[r - 1]) << "colours of row " << r;
-    }
-  }
-
- private:
-  std::array<std::string, 25> text_;
-  std::array<std::string, 25> colors_;
-};
 
 // The MenuBanner as the frame draws it, in the given colours, and nothing else.
 inline frame::ScreenModel bannerIn(frame::ColorPair colors) {

@@ -9,9 +9,11 @@
 //   ...row 2...)", R"(
 //   RRRRRRRRRR)");
 //
-// A mismatch names the first row that differs and prints the actual screen.
+// or built up from a blank screen with put and copyRows. A mismatch names the first
+// row that differs and prints the actual screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -22,17 +24,38 @@
 
 namespace screentest {
 
-class ScreenPicture {
+class ExpectedScreen {
  public:
-  ScreenPicture(std::string_view textUtf8, std::string_view colorLetters = {}) {
+  // Blanks in NormalText.
+  ExpectedScreen() {
     text_.fill(std::string(80, ' '));
     colors_.fill(std::string(80, 'N'));
+  }
+  ExpectedScreen(std::string_view textUtf8, std::string_view colorLetters = {}) : ExpectedScreen() {
     fill(text_, textUtf8, true);
     fill(colors_, colorLetters, false);
     for (std::string& row : colors_)
       for (char& c : row)
         if (c == ' ') c = 'N';
   }
+  // A UTF-8 text in one colour letter.
+  ExpectedScreen& put(int row, int col, std::string_view utf8, char color) {
+    std::string cp = frame::toCp437(utf8);
+    text_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), cp.size(), cp);
+    colors_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), cp.size(),
+                                                       std::string(cp.size(), color));
+    return *this;
+  }
+  // Rows of another screen, as they stand there.
+  ExpectedScreen& copyRows(const frame::ScreenModel& s, int first, int last) {
+    for (int r = first; r <= last; ++r) {
+      text_[static_cast<std::size_t>(r - 1)] = s.rowCp437(r);
+      colors_[static_cast<std::size_t>(r - 1)] = s.colorRow(r);
+    }
+    return *this;
+  }
+  void expectOn(const frame::ScreenModel& s) const;
+
   const std::string& textRow(int row) const { return text_[static_cast<std::size_t>(row - 1)]; }
   const std::string& colorRow(int row) const { return colors_[static_cast<std::size_t>(row - 1)]; }
 
@@ -87,7 +110,7 @@ inline std::string asPicture(const frame::ScreenModel& s) {
   return block(text) + ",\n" + block(colors);
 }
 
-inline void expectScreen(const frame::ScreenModel& s, const ScreenPicture& want, std::string_view where = {}) {
+inline void expectScreen(const frame::ScreenModel& s, const ExpectedScreen& want, std::string_view where = {}) {
   for (int r = 1; r <= 25; ++r) {
     const bool textDiffers = s.rowCp437(r) != want.textRow(r);
     const bool colorsDiffer = s.colorRow(r) != want.colorRow(r);
@@ -105,7 +128,9 @@ inline void expectScreen(const frame::ScreenModel& s, const ScreenPicture& want,
 
 inline void expectScreen(const frame::ScreenModel& s, std::string_view textUtf8, std::string_view colorLetters = {},
                          std::string_view where = {}) {
-  expectScreen(s, ScreenPicture(textUtf8, colorLetters), where);
+  expectScreen(s, ExpectedScreen(textUtf8, colorLetters), where);
 }
+
+inline void ExpectedScreen::expectOn(const frame::ScreenModel& s) const { expectScreen(s, *this); }
 
 }  // namespace screentest
