@@ -521,8 +521,7 @@ TEST(Kapi2CapacitanceScreens, PlateCapacitorCountRules) {
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(message);
     Kapi2Run r(std::string(kCapacitanceMenu) + "1");
-    for (std::string_view v : typed) r.term.line(v);
-    r.go();
+    r.fields(typed).go();
     EXPECT_EQ(r.from(22, message == "eine Eingabe fehlt" ? 30 : 31), message);
   }
 }
@@ -565,8 +564,7 @@ TEST(Kapi2CapacitanceScreens, CapacitorsInSeriesCountRules) {
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(message.second);
     Kapi2Run r(std::string(kCapacitanceMenu) + "2");
-    for (std::string_view v : typed) r.term.line(v);
-    r.go();
+    r.fields(typed).go();
     EXPECT_EQ(r.from(22, message.first), message.second);
   }
 }

@@ -343,8 +343,7 @@ TEST(Kapi2ReactanceScreens, ReactanceCountRules) {
     for (const auto& [typed, message] : cases) {
       SCOPED_TRACE(std::string(1, entry) + ": " + message.second);
       Kapi2Run r(std::string(kReactanceMenu) + entry);
-      for (std::string_view v : typed) r.term.line(v);
-      r.go();
+      r.fields(typed).go();
       EXPECT_EQ(r.from(22, message.first), message.second);
     }
   }
@@ -415,8 +414,7 @@ TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentCountRules) {
   for (const auto& [typed, message] : cases) {
     SCOPED_TRACE(message.second);
     Kapi2Run r(std::string(kReactanceMenu) + "3");
-    for (std::string_view v : typed) r.term.line(v);
-    r.go();
+    r.fields(typed).go();
     EXPECT_EQ(r.from(22, message.first), message.second);
   }
 }

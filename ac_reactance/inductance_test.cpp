@@ -649,8 +649,7 @@ TEST(Kapi2InductanceScreens, CountRulesOfTheReactanceScreens) {
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(std::string(1, c.entry) + ": " + c.message);
     Kapi2Run r(std::string(kInductanceMenu) + c.entry);
-    for (std::string_view v : c.typed) r.term.line(v);
-    r.go();
+    r.fields(c.typed).go();
     EXPECT_EQ(r.from(22, c.col), c.message);
     EXPECT_EQ(r.from(23, 26), "irgendeine Taste drücken...");
   }
@@ -690,8 +689,7 @@ TEST(Kapi2InductanceScreens, DivisionByAnEmptyFieldLeadsToTheMainMenu) {
   for (const auto& [entry, typed] : cases) {
     SCOPED_TRACE(std::string(1, entry) + " " + std::string(typed[0]));
     Kapi2Run r(std::string(kInductanceMenu) + entry);
-    for (std::string_view v : typed) r.term.line(v);
-    r.keys("x").go();
+    r.fields(typed).keys("x").go();
     const frame::ScreenModel& message = r.beforeLastKey();
     EXPECT_EQ(screentest::textAt(message, 21, 32, "Eingaben fehlerhaft  ◄─┘"), "Eingaben fehlerhaft  ◄─┘");
     EXPECT_EQ(screentest::colorsAt(message, 21, 32, 24), std::string(24, 'B'));

@@ -1,9 +1,9 @@
 #pragma once
 // KAPI_2 driven by key scripts: the ways from the title to each topic menu, and a
 // run that types the fields of a CalcScreen.
-#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ac_reactance/kapi2_program.h"
 #include "frame/test_support/screen_test_support.h"
@@ -28,7 +28,7 @@ struct Kapi2Run : screentest::ProgramRun<Kapi2> {
     return *this;
   }
   // Each value typed into its field and ended with Enter.
-  Kapi2Run& fields(std::initializer_list<std::string_view> values) {
+  Kapi2Run& fields(const std::vector<std::string_view>& values) {
     for (std::string_view v : values) term.line(v);
     return *this;
   }
