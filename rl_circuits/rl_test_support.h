@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/cp437.h"
 #include "frame/test_support/screen_test_support.h"
 #include "frame/test_support/whole_screen.h"
 #include "rl_circuits/kapi44_program.h"
@@ -36,7 +35,7 @@ inline EventTerminal& toResistanceMenu(EventTerminal& t) { return t.keys("2xxxj"
 inline std::vector<std::string> rows(const frame::ScreenModel& s, int first, int last) {
   std::vector<std::string> out;
   for (int r = first; r <= last; ++r) {
-    std::string text = frame::cp437ToUtf8(s.rowCp437(r));
+    std::string text = s.rowText(r);
     text.erase(text.find_last_not_of(' ') + 1);
     out.push_back(text);
   }
