@@ -23,7 +23,6 @@ class AlternatingCurrent : public Kapi2Topic {
   [[noreturn]] void mediumShortWaveScreen();
   [[noreturn]] void vhfUhfScreen();
 
-
   frame::Single &U, &Um, &f, &w, &lambda, &T;
 };
 

@@ -34,7 +34,6 @@ class Capacitance : public Kapi2Topic {
   [[noreturn]] void capacitorsInSeriesScreen();
   [[noreturn]] void capacitorsInParallelScreen();
 
-
   CapacitiveReactance& reactance_;
   frame::Single &A, &a, &eps, &C, &C1, &C2, &C3, &C4, &C5, &Cg;
 };

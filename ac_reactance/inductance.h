@@ -27,7 +27,6 @@ class Inductance : public Kapi2Topic {
   // XL = 2π · L · f, or L or f from the other two.
   void reactanceFromTheOtherTwo();
 
-
   frame::Single &N, &mur, &A, &l, &X, &L, &f, &XL, &U, &I;
 };
 
