@@ -16,6 +16,21 @@ constexpr std::string_view kCoil = "1xj1";
 constexpr std::string_view kCircuit = "1xj2";
 constexpr std::string_view kBandwidth = "1xj3";
 
+// What a script shows at a row from the screen's value column.
+struct Shown {
+  std::string_view typed;
+  int row;
+  std::string_view shown;
+};
+
+void expectShown(std::string_view lead, int col, std::initializer_list<Shown> cases) {
+  for (const Shown& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Kapi3Run r(after(lead, c.typed));
+    EXPECT_EQ(textAt(r.screen(), c.row, col, c.shown), c.shown);
+  }
+}
+
 TEST(CoilQuality, QualityFromFrequencyInductanceAndResistanceInPlace) {
   Kapi3Run r(after(kCoil, "1000|100|10||"));
   // 2π · 1 MHz · 100 µH / 10 Ω is 62.83; KAPI_3 uses 6.28 for 2π.
@@ -71,35 +86,19 @@ TEST(CoilQuality, QualityFromFrequencyInductanceAndResistanceInPlace) {
 }
 
 TEST(CoilQuality, EachMissingQuantityFromTheOtherThree) {
-  struct Case {
-    std::string_view typed;
-    int row;
-    std::string_view shown;
-  };
-  for (const Case& c : {Case{"|100|10|62.8|", 10, "1000.00 kHz"}, Case{"1000||10|62.8|", 12, " 100.00 µH"},
-                        Case{"1000|100||62.8|", 14, "  10.00 Ω"}, Case{"455|200|15||", 16, "  38.10"},
-                        Case{"455||5|100|", 12, " 174.98 µH"}}) {
-    SCOPED_TRACE(c.typed);
-    Kapi3Run r(after(kCoil, c.typed));
-    EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
-  }
+  expectShown(kCoil, 47,
+              {{"|100|10|62.8|", 10, "1000.00 kHz"}, {"1000||10|62.8|", 12, " 100.00 µH"},
+               {"1000|100||62.8|", 14, "  10.00 Ω"}, {"455|200|15||", 16, "  38.10"},
+               {"455||5|100|", 12, " 174.98 µH"}});
 }
 
 TEST(CoilQuality, UnitBandsOfTheResults) {
-  struct Case {
-    std::string_view typed;
-    int row;
-    std::string_view shown;
-  };
-  for (const Case& c : {Case{"1|100|10||", 10, "   1.00 kHz"}, Case{"0.5|100|10||", 10, " 500.00 Hz"},
-                        Case{"0.001|100|10||", 10, "   0.00 kHz"}, Case{"1500|100|10||", 10, "   1.50 MHz"},
-                        Case{"1|1000|10||", 12, "1000.00 µH"}, Case{"1|1000.5|10||", 12, "   1.00 mH"},
-                        Case{"1|2000000|10||", 12, "   2.00 H"}, Case{"1|10|1000000||", 14, "%1000000.00 Ω"},
-                        Case{"1|10|2500||", 14, "   2.50 kΩ"}, Case{"1|10|2500000||", 14, "   2.50 MΩ"}}) {
-    SCOPED_TRACE(c.typed);
-    Kapi3Run r(after(kCoil, c.typed));
-    EXPECT_EQ(textAt(r.screen(), c.row, 47, c.shown), c.shown);
-  }
+  expectShown(kCoil, 47,
+              {{"1|100|10||", 10, "   1.00 kHz"}, {"0.5|100|10||", 10, " 500.00 Hz"},
+               {"0.001|100|10||", 10, "   0.00 kHz"}, {"1500|100|10||", 10, "   1.50 MHz"},
+               {"1|1000|10||", 12, "1000.00 µH"}, {"1|1000.5|10||", 12, "   1.00 mH"},
+               {"1|2000000|10||", 12, "   2.00 H"}, {"1|10|1000000||", 14, "%1000000.00 Ω"},
+               {"1|10|2500||", 14, "   2.50 kΩ"}, {"1|10|2500000||", 14, "   2.50 MΩ"}});
 }
 
 TEST(CoilQuality, NegativeQualityIsNeitherGivenNorComputed) {
@@ -262,20 +261,12 @@ TEST(CircuitQuality, ResultPageWithTheRatio) {
 }
 
 TEST(CircuitQuality, EachMissingQuantityAndTheRatioOfTheNumbersBeforeScaling) {
-  struct Case {
-    std::string_view typed;
-    int row;
-    std::string_view shown;
-  };
   // L = (Q · R / 1000)² · C; C = L / (Q · R / 1000)²; R = 1000 / (Q / √(L / C)).
-  for (const Case& c : {Case{"|100|10|100|", 10, " 100.00 µH"}, Case{"100||10|100|", 12, " 100.00 pF"},
-                        Case{"100|100||100|", 14, "  10.00 Ω"}, Case{"2000|500|20||", 16, " 100.00"},
-                        Case{"2000|500|20||", 18, "   4.00 "}, Case{"2000|500|20||", 10, "   2.00 mH"},
-                        Case{"10|2000000|1||", 12, "   2.00 µF"}, Case{"10|2000000|1||", 18, "   0.00 "}}) {
-    SCOPED_TRACE(c.typed);
-    Kapi3Run r(after(kCircuit, c.typed));
-    EXPECT_EQ(textAt(r.screen(), c.row, 45, c.shown), c.shown);
-  }
+  expectShown(kCircuit, 45,
+              {{"|100|10|100|", 10, " 100.00 µH"}, {"100||10|100|", 12, " 100.00 pF"},
+               {"100|100||100|", 14, "  10.00 Ω"}, {"2000|500|20||", 16, " 100.00"},
+               {"2000|500|20||", 18, "   4.00 "}, {"2000|500|20||", 10, "   2.00 mH"},
+               {"10|2000000|1||", 12, "   2.00 µF"}, {"10|2000000|1||", 18, "   0.00 "}});
 }
 
 TEST(CircuitQuality, TheCircuitScreenHasTheSameCountCheck) {
