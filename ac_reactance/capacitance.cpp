@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ac_reactance/input_error_banner.h"
-#include "ac_reactance/range_rules.h"
 
 namespace kapi2 {
 

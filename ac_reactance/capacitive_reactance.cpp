@@ -1,6 +1,5 @@
 #include "ac_reactance/capacitive_reactance.h"
 
-#include "ac_reactance/range_rules.h"
 
 namespace kapi2 {
 

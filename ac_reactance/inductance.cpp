@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ac_reactance/range_rules.h"
 
 namespace kapi2 {
 

@@ -6,6 +6,7 @@
 //   const CountRules<InputErrorKind> kRules{{"ggg", OnlyTwoInputs}, {"-gg", WrongInputs},
 //                                           {"---", InputsMissing}, {exactly(1), OneInputMissing}};
 //   if (auto kind = inputCountCheck({{I}, {R}, {G}}, kRules)) { inputError(*kind); continue; }
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,34 @@ std::optional<Outcome> inputCountCheck(std::initializer_list<GivenValue> values,
   const std::vector<bool> given = givenFlags(values);
   for (const CountRule<Outcome>& r : rules)
     if (r.when.holds(given)) return r.outcome;
+  return std::nullopt;
+}
+
+// Where "given" and "not given" are not each other's opposite, or one value is tested
+// against several limits, each rule carries a range per value of its own, in the
+// values' order; `either` where the rule does not look at a value.
+//
+//   const RangeRules<InputErrorKind> rules{{{above(1), above(1), above(1)}, OnlyTwoInputs},
+//                                          {{atMost(0), atMost(0), either}, OneInputMissing}};
+//   if (auto kind = firstRuleThatHolds({L, f, XL}, rules)) ...
+inline const Range either = Range::any();
+
+template <class Outcome>
+struct RangeRule {
+  std::vector<Range> tests;
+  Outcome outcome;
+};
+template <class Outcome>
+using RangeRules = std::vector<RangeRule<Outcome>>;
+
+template <class Outcome>
+std::optional<Outcome> firstRuleThatHolds(std::initializer_list<Real> values, const RangeRules<Outcome>& rules) {
+  for (const RangeRule<Outcome>& rule : rules) {
+    bool holds = rule.tests.size() == values.size();
+    std::size_t i = 0;
+    for (Real v : values) holds = holds && rule.tests[i++].holds(v);
+    if (holds) return rule.outcome;
+  }
   return std::nullopt;
 }
 
