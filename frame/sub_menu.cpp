@@ -17,6 +17,7 @@ void runSubMenu(TextConsole& con, const SubMenu& menu) {
     if (menu.title) menu.title();
     con.setColors(ReverseText);
     for (const MenuText& bar : menu.bars) con.writeAt(bar.row, bar.col, bar.text);
+    if (menu.choiceBand) titleBand(con, menu.choiceBand->row, menu.choiceBand->col, menu.choiceBand->paddedText);
     if (menu.choice) {
       con.setColors(menu.choice->colors);
       con.writeAt(menu.choice->row, menu.choice->col, menu.choice->text);

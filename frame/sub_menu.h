@@ -24,6 +24,14 @@ struct SubMenuEntry {
   std::function<void()> target;
 };
 
+// A choice box of three ReverseText rows from its first row: blank, the text, blank,
+// each as wide as the text.
+struct ChoiceBand {
+  int row;
+  int col;
+  std::string paddedText;
+};
+
 struct SubMenu {
   // Draws the title after ClearScreen (a band, a box, or the topic's own header,
   // which may clear the screen itself).
@@ -32,6 +40,8 @@ struct SubMenu {
   std::vector<MenuText> bars;
   // The choice label: " A U S W A H L " in ReverseText, "AUSWAHL:" bright, or none.
   std::optional<Prompt> choice;
+  // Or a choice box, drawn after the bars.
+  std::optional<ChoiceBand> choiceBand;
   bool hideCursor = false;
   std::vector<SubMenuEntry> entries;
 };

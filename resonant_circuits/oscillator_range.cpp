@@ -54,10 +54,10 @@ void OscillatorRange::oscillatorMenu() {
                                          {{10, " < 1 >  ABSTIMMBEREICH UND OSZILLATORFREQUENZBEREICH"},
                                           {13, " < 2 >  EMPFANGS UND SPIEGELFREQUENZSTÖRUNG"},
                                           {16, " < 3 >  DIE ZWEI EMPFANGSPUNKTE EINES SENDERS"}});
-  for (const MenuText& t : menuTexts(32, 21, 23, 17, {{22, "  A U S W A H L  "}})) bars.push_back(t);
   runSubMenu(con, {.title = [this] { oscillatorHeader(con); },
                    .bars = bars,
                    .choice = std::nullopt,
+                   .choiceBand = ChoiceBand{21, 32, "  A U S W A H L  "},
                    .hideCursor = true,
                    .entries = {{'1', [this] { oscillatorRangeOptionMenu(); }},
                                {'2', [this] { image_.imageFrequencyOptionMenu(); }},

@@ -1,8 +1,8 @@
 #include "resonant_circuits/tuning.h"
 
 #include "resonant_circuits/capacitor_sketches.h"
-#include "resonant_circuits/option_fields.h"
 #include "resonant_circuits/kapi3_ladders.h"
+#include "resonant_circuits/option_fields.h"
 
 namespace kapi3 {
 
@@ -12,9 +12,9 @@ namespace {
 
 void tuningHeader(TextConsole& con) { screenHeader(con, 2, 26, "  SCHWINGKREIS - ABSTIMMUNG  "); }
 
-const Ladder kInductance{{{above(1).below(1000), unscaled, "####.## µH"},
-                          {above(1000).below(pow10(6)), dividedBy(1000), "####.## mH"}},
-                         "####.## µH"};
+const Ladder kInductance{
+    {{above(1).below(1000), unscaled, "####.## µH"}, {above(1000).below(pow10(6)), dividedBy(1000), "####.## mH"}},
+    "####.## µH"};
 const Ladder kRatio = plain("####.##");
 
 }  // namespace
@@ -24,10 +24,10 @@ void Tuning::tuningMenu() {
                                          {{10, "  < 1 >  SCHWINGKREISABSTIMMUNG"},
                                           {13, "  < 2 >  SCHWINGKREIS MIT PARALLELKONDENSATOR"},
                                           {16, "  < 3 >  SCHWINGKREIS MIT SERIENKONDENSATOR"}});
-  for (const MenuText& t : menuTexts(32, 21, 23, 17, {{22, "  A U S W A H L  "}})) bars.push_back(t);
   runSubMenu(con, {.title = [this] { tuningHeader(con); },
                    .bars = bars,
                    .choice = std::nullopt,
+                   .choiceBand = ChoiceBand{21, 32, "  A U S W A H L  "},
                    .hideCursor = true,
                    .entries = {{'1', [this] { tuningInfo(); }},
                                {'2', [this] { trimming_.parallelCapacitorInfo(); }},
@@ -96,7 +96,8 @@ void Tuning::tuningOptionMenu() {
     bars.push_back(t);
   bars.push_back({6, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { tuningHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("123456")) menu.entries.push_back({option, [this, option] { tuningScreen(option); }});
+  for (char option : std::string_view("123456"))
+    menu.entries.push_back({option, [this, option] { tuningScreen(option); }});
   runSubMenu(con, menu);
 }
 

@@ -66,20 +66,45 @@ void ResonanceFrequency::formulaPage() {
       .text(" ; f²res = ")
       .fraction("25.33 * 10^6", "L * C")
       .draw(con, 12, 5);
-  FormulaRow().text("√L = ").fraction("5033", "fres * √C").text(" ; L = ").fraction("25.33 * 10^6", "f²res * C").draw(con, 16, 5);
-  FormulaRow().text("√C = ").fraction("5033", "fres * √L").text(" ; C = ").fraction("25.33 * 10^6", "f²res * L").draw(con, 20, 5);
-  FormulaRow().text("fres = ").fraction("159", "√(L * C)").text(" ; f²res = ").fraction("25330", "L * C").draw(con, 12, 45);
-  FormulaRow().text("√L = ").fraction("159", "fres * √C").text(" ; L = ").fraction("25330", "f²res * C").draw(con, 16, 45);
-  FormulaRow().text("√C = ").fraction("159", "fres * √L").text(" ; C = ").fraction("25330", "f²res * L").draw(con, 20, 45);
+  FormulaRow()
+      .text("√L = ")
+      .fraction("5033", "fres * √C")
+      .text(" ; L = ")
+      .fraction("25.33 * 10^6", "f²res * C")
+      .draw(con, 16, 5);
+  FormulaRow()
+      .text("√C = ")
+      .fraction("5033", "fres * √L")
+      .text(" ; C = ")
+      .fraction("25.33 * 10^6", "f²res * L")
+      .draw(con, 20, 5);
+  FormulaRow()
+      .text("fres = ")
+      .fraction("159", "√(L * C)")
+      .text(" ; f²res = ")
+      .fraction("25330", "L * C")
+      .draw(con, 12, 45);
+  FormulaRow()
+      .text("√L = ")
+      .fraction("159", "fres * √C")
+      .text(" ; L = ")
+      .fraction("25330", "f²res * C")
+      .draw(con, 16, 45);
+  FormulaRow()
+      .text("√C = ")
+      .fraction("159", "fres * √L")
+      .text(" ; C = ")
+      .fraction("25330", "f²res * L")
+      .draw(con, 20, 45);
   if (!yesNoPrompt(con, {23, 32, "Berechnung (J/N)", BrightText}, "jJnN")) returnToMainMenu();
   menu();
 }
 
 void ResonanceFrequency::menu() {
-  std::vector<MenuText> bars = menuTexts(24, 7, 17, 35, {{8, "    < 1 >  RESONANZFREQUENZ        "},
-                                                         {12, "    < 2 >  KAPAZITÄT               "},
-                                                         {16, "    < 3 >  INDUKTIVITÄT  SPULE     "}});
-  for (const MenuText& row : menuTexts(33, 20, 22, 17, {{21, "  A U S W A H L  "}})) bars.push_back(row);
+  std::vector<MenuText> bars = menuTexts(24, 7, 17, 35,
+                                         {{8, "    < 1 >  RESONANZFREQUENZ        "},
+                                          {12, "    < 2 >  KAPAZITÄT               "},
+                                          {16, "    < 3 >  INDUKTIVITÄT  SPULE     "}});
   auto frequency = [this] {
     frequencyScreen();
     resultScreen();
@@ -87,6 +112,7 @@ void ResonanceFrequency::menu() {
   // The keys are tested against " 123 ", so the space bar opens the first case too.
   runSubMenu(con, {.title = [this] { header(); },
                    .bars = bars,
+                   .choiceBand = ChoiceBand{20, 33, "  A U S W A H L  "},
                    .entries = {{' ', frequency},
                                {'1', frequency},
                                {'2',
