@@ -19,7 +19,7 @@ constexpr const char* kToMenu = " 5xj";
 
 ExpectedScreen header() {
   ExpectedScreen e;
-  return test::band(e, 2, 13, "  Antennenverteiler  (unsymmetrisch und symmetrisch)  ");
+  return e.titleBand(2, 13, "  Antennenverteiler  (unsymmetrisch und symmetrisch)  ");
 }
 
 TEST(AntennaInfo, PagesAndTheirPrompts) {
@@ -54,7 +54,7 @@ TEST(AntennaMenu, TwoEntries) {
 
 ExpectedScreen piScreen(const std::string& band, int bandCol, const std::string& impedanceLabel, const std::string& R1) {
   ExpectedScreen e;
-  test::band(e, 2, bandCol, band);
+  e.titleBand(2, bandCol, band);
   e.put(8, 20, impedanceLabel, 'N').put(8, 46, "     75.0  Ω", 'N');
   e.put(10, 20, "Verbraucher           n :", 'N').put(10, 46, "      4    Stk.", 'N');
   e.put(12, 20, "Eingangsspannung     mV :", 'N').put(12, 46, "   1000.00 mV", 'N');

@@ -24,12 +24,6 @@ inline void runToTheEnd(Kapi8Run& r) {
   EXPECT_EQ(r.run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
 }
 
-// A ReverseText band of blank, title and blank rows as wide as the title.
-inline screentest::ExpectedScreen& band(screentest::ExpectedScreen& e, int row, int col, std::string_view title) {
-  const std::string blank(static_cast<std::size_t>(screentest::cellsOf(title)), ' ');
-  return e.put(row, col, blank, 'R').put(row + 1, col, title, 'R').put(row + 2, col, blank, 'R');
-}
-
 // The EMF result screen with its seven values as they stand at column 48, from
 // E on row 8 to Ik on row 20 (an empty text: the row shows only its label).
 inline screentest::ExpectedScreen emfResults(const std::array<std::string, 7>& values) {
@@ -38,7 +32,7 @@ inline screentest::ExpectedScreen emfResults(const std::array<std::string, 7>& v
                                                  "Klemmensp. bei Belast.  u :", "Strom                   I :",
                                                  "Kurzschlußstrom        Ik :"};
   screentest::ExpectedScreen e;
-  band(e, 2, 20, "  Klemmenspannung und Kurzschlußstrom  ");
+  e.titleBand(2, 20, "  Klemmenspannung und Kurzschlußstrom  ");
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const int row = 8 + 2 * static_cast<int>(i);
     e.put(row, 20, labels[i], 'N');

@@ -19,7 +19,7 @@ constexpr const char* kToScreen = " 2xj";
 
 ExpectedScreen band() {
   ExpectedScreen e;
-  return test::band(e, 2, 22, "  Spannungsabfall von Leitungen  ");
+  return e.titleBand(2, 22, "  Spannungsabfall von Leitungen  ");
 }
 
 TEST(LineDropInfo, PagesAndTheirPrompts) {

@@ -22,7 +22,7 @@ TEST(SourceCircuitMenu, TwoEntriesAndOnlyTheirKeys) {
   runToTheEnd(r);
   const std::string blank(34, ' ');
   ExpectedScreen e;
-  test::band(e, 2, 22, "  Schaltung von Spannungsquellen  ");
+  e.titleBand(2, 22, "  Schaltung von Spannungsquellen  ");
   e.put(8, 22, blank, 'R').put(9, 22, "     < 1 >   Reihenschaltung      ", 'R').put(10, 22, blank, 'R');
   e.put(11, 22, blank, 'R').put(12, 22, "     < 2 >   Parallelschaltung    ", 'R').put(13, 22, blank, 'R');
   e.put(23, 30, "wählen Sie aus ...", 'B');
@@ -45,7 +45,7 @@ TEST(SeriesSources, InfoPage) {
 ExpectedScreen seriesScreen(const std::string& current, const std::string& n, const std::string& E,
                             const std::string& Ri, const std::string& Ra) {
   ExpectedScreen e;
-  test::band(e, 2, 20, "  Reihenschaltung von Elementen  ");
+  e.titleBand(2, 20, "  Reihenschaltung von Elementen  ");
   e.put(10, 15, " Anzahl der Elemente           n :", 'N').put(10, 50, n, 'N');
   e.put(12, 15, " Spannung je Element           V :", 'N').put(12, 50, E, 'N');
   e.put(14, 15, " Innenwiderstand je Element Ri Ω :", 'N').put(14, 50, Ri, 'N');
@@ -128,7 +128,7 @@ TEST(ParallelSources, CurrentAndTheInputsRewritten) {
   fields(r, {"3", "1.5", "0.3", "1.4"});
   runToTheEnd(r);
   ExpectedScreen e;
-  test::band(e, 2, 23, "  Parallelschaltung von Elementen  ");
+  e.titleBand(2, 23, "  Parallelschaltung von Elementen  ");
   e.put(10, 15, "Anzahl der Elemente           m :", 'N').put(10, 50, "     3    Stk", 'N');
   e.put(12, 15, "Spannung je Element           E :", 'N').put(12, 50, "     1.50 V", 'N');
   e.put(14, 15, "Innenwiderstand je Element   Ri :", 'N').put(14, 50, "     0.3  Ω", 'N');

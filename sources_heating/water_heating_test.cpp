@@ -19,7 +19,7 @@ constexpr const char* kToMenu = " 4xj";
 
 ExpectedScreen header() {
   ExpectedScreen e;
-  return test::band(e, 1, 22, "  Elektrische Arbeit und Wärme  ");
+  return e.titleBand(1, 22, "  Elektrische Arbeit und Wärme  ");
 }
 
 TEST(HeatingInfo, PagesAndTheirPrompts) {

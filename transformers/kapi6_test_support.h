@@ -48,8 +48,9 @@ class Picture : public screentest::ExpectedScreen {
 };
 
 inline Picture band(int col, std::string_view title) {
-  const std::string blanks = screentest::letters(screentest::cellsOf(title), ' ');
-  return Picture().put(2, col, blanks, 'R').put(3, col, title, 'R').put(4, col, blanks, 'R');
+  Picture p;
+  p.titleBand(2, col, title);
+  return p;
 }
 inline Picture mainsHeader() { return band(22, "  N E T Z - T R A N S F O R M A T O R  "); }
 inline Picture transformerHeader() { return band(26, "  T R A N S F O R M A T O R  "); }

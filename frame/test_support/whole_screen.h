@@ -46,6 +46,12 @@ class ExpectedScreen {
                                                        std::string(cp.size(), color));
     return *this;
   }
+  // A ReverseText band of blank, title and blank rows as wide as the title, as the
+  // frame's titleBand draws it.
+  ExpectedScreen& titleBand(int row, int col, std::string_view paddedTitle) {
+    const std::string blanks(frame::toCp437(paddedTitle).size(), ' ');
+    return put(row, col, blanks, 'R').put(row + 1, col, paddedTitle, 'R').put(row + 2, col, blanks, 'R');
+  }
   // Rows of another screen, as they stand there.
   ExpectedScreen& copyRows(const frame::ScreenModel& s, int first, int last) {
     for (int r = first; r <= last; ++r) {
