@@ -28,7 +28,13 @@ void Capacitance::plateCapacitorInfo() {
   writeAt(10, 44, "ε = Dielektrizitätskonstante");
   writeAt(12, 44, "C = Kapazität in pF");
   // Two plates with their leads; the distance a is marked at the left between them.
-  writeRows(con, 14, 44, {"        │    A", "  ▄▄▄▄▄▄▄▄▄▄▄▄▄", "a │", "  │", "  ▀▀▀▀▀▀▀▀▀▀▀▀▀", "        │"});
+  writeRows(con, 14, 44,
+            {"        │    A",
+             "  ▄▄▄▄▄▄▄▄▄▄▄▄▄",
+             "a │",
+             "  │",
+             "  ▀▀▀▀▀▀▀▀▀▀▀▀▀",
+             "        │"});
   writeAt(23, 28, "irgendeine Taste drücken");
   con.waitKey();
   capacitorCircuitsPage();
@@ -58,10 +64,16 @@ void Capacitance::capacitorCircuitsPage() {
       .fraction("C2 * Cg", "C2 - Cg")
       .draw(con, 19, 6);
   // C1 and C2 in parallel, then in series.
-  writeRows(
-      con, 5, 47,
-      {"o─────┬─────────┐", "      │         │", "C1  ══╧══  C2 ══╧══", "    ══╤══     ══╤══", "o─────┴─────────┘"});
-  writeRows(con, 12, 47, {"     │ │     │ │", "o────┤ ├─────┤ ├────o", "     │ │C1   │ │C2"});
+  writeRows(con, 5, 47,
+            {"o─────┬─────────┐",
+             "      │         │",
+             "C1  ══╧══  C2 ══╧══",
+             "    ══╤══     ══╤══",
+             "o─────┴─────────┘"});
+  writeRows(con, 12, 47,
+            {"     │ │     │ │",
+             "o────┤ ├─────┤ ├────o",
+             "     │ │C1   │ │C2"});
   writeHighlighted(con, 16, 47, "bei n gleichen Kapazitäten");
   FormulaRow().text("Cg = ").fraction("c", "n").draw(con, 19, 47);
   writeAt(23, 25, "irgendeine Taste drücken");
@@ -111,16 +123,17 @@ void Capacitance::plateCapacitorScreen() {
                              {a, 13, 18, "Abstand in            cm:", 45, atMost(100)},
                              {eps, 16, 18, "Dielektrizitätskonstante: ", 45, atMost(pow10(4))},
                              {C, 19, 18, "Kapazität in          pF:", 45, atMost(pow10(12))}};
-  static const RangeRules<InputErrorKind> rules{{{atLeast(1), atLeast(1), atLeast(1), atLeast(1)}, OnlyThreeInputs},
-                                                {{atMost(0), atMost(0), atMost(0), atMost(0)}, InputsMissing},
-                                                {{atLeast(0), atLeast(0), atMost(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atMost(0), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atLeast(0), atMost(0), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atMost(0), atLeast(0), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing},
-                                                {{atMost(0), atLeast(0), atLeast(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
+  static const RangeRules<InputErrorKind> rules{
+      {{atLeast(1), atLeast(1), atLeast(1), atLeast(1)}, OnlyThreeInputs},
+      {{atMost(0), atMost(0), atMost(0), atMost(0)}, InputsMissing},
+      {{atLeast(0), atLeast(0), atMost(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atMost(0), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atLeast(0), atMost(0), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atMost(0), atLeast(0), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing},
+      {{atMost(0), atLeast(0), atLeast(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
     screenHeader(con, 2, 23, "  KAPAZITÄT VON PLATTENKONDENSATOREN  ", KeyLine::Hide);
     writeAt(7, 35, "nur drei Eingaben");
@@ -178,9 +191,10 @@ void Capacitance::capacitorsInSeriesScreen() {
       continue;
     }
     screenHeader(con, 2, 20, "  KAPAZITÄTEN IN REIHENSCHALTUNG  ", KeyLine::Hide);
-    writeResults<float>({{C1, plain("##########,.### nF"), 10, 38, "KONDENSATOR C1:", 18, Order::LabelFirst},
-                         {C2, plain("##########,.### nF"), 13, 38, "KONDENSATOR C2:", 18, Order::LabelFirst},
-                         {Cg, plain("##########,.### nF"), 16, 38, "GESAMTKAPAZITÄT:", 18, Order::LabelFirst}});
+    writeResults<float>(
+        {{C1, plain("##########,.### nF"), 10, 38, "KONDENSATOR C1:", 18, Order::LabelFirst},
+         {C2, plain("##########,.### nF"), 13, 38, "KONDENSATOR C2:", 18, Order::LabelFirst},
+         {Cg, plain("##########,.### nF"), 16, 38, "GESAMTKAPAZITÄT:", 18, Order::LabelFirst}});
     nextOrMainMenu(kNext);
   }
 }
@@ -196,7 +210,8 @@ void Capacitance::capacitorsInParallelScreen() {
     screenHeader(con, 2, 23, "  KAPAZITÄTEN IN PARALLELSCHALTUNG  ", KeyLine::Hide);
     readFields(fields);
     Cg = C1 + C2 + C3 + C4 + C5;
-    writeResults<float>({{Cg, plain("##########,.### nF"), 20, 40, "Gesamtkapazität:", 23, Order::LabelFirst}});
+    writeResults<float>(
+        {{Cg, plain("##########,.### nF"), 20, 40, "Gesamtkapazität:", 23, Order::LabelFirst}});
     nextOrMainMenu({23, 32, "(WEITER (J/N)"});
   }
 }

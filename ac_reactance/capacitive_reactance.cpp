@@ -1,5 +1,6 @@
 #include "ac_reactance/capacitive_reactance.h"
 
+
 namespace kapi2 {
 
 using namespace frame;
@@ -166,8 +167,9 @@ void CapacitiveReactance::xcFromVoltageCurrentScreen() {
     if (U == 0) U = I * Xc / 1000;
     if (I == 0) I = U * 1000 / Xc;
     if (Xc == 0) Xc = U * 1000 / I;
-    writeResults<float>(
-        {{U, voltageLadder(), 10, 45, ""}, {I, currentLadder(), 13, 45, ""}, {Xc, reactanceLadder(), 16, 45, ""}});
+    writeResults<float>({{U, voltageLadder(), 10, 45, ""},
+                         {I, currentLadder(), 13, 45, ""},
+                         {Xc, reactanceLadder(), 16, 45, ""}});
     nextOrMainMenu({23, 32, "WEITER (J/N)"});
   }
 }
@@ -177,16 +179,17 @@ void CapacitiveReactance::capacitanceFromVoltageCurrentScreen() {
                              {I, 12, 26, "Strom     (mA): ", 45, atMost(pow10(6))},
                              {f, 14, 26, "Frequenz  (Hz): ", 45, atMost(pow10(9))},
                              {C, 16, 26, "Kapazität (nF): ", 45, atMost(pow10(9))}};
-  static const RangeRules<InputErrorKind> rules{{{atMost(0), atMost(0), atMost(0), atMost(0)}, InputsMissing},
-                                                {{atLeast(1), atLeast(1), atLeast(1), atLeast(1)}, OnlyThreeInputs},
-                                                {{atLeast(0), atLeast(0), atMost(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atMost(0), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atLeast(0), atMost(0), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atMost(0), atLeast(1), atLeast(0)}, OneInputMissing},
-                                                {{atMost(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing},
-                                                {{atMost(0), atLeast(0), atLeast(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
-                                                {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
+  static const RangeRules<InputErrorKind> rules{
+      {{atMost(0), atMost(0), atMost(0), atMost(0)}, InputsMissing},
+      {{atLeast(1), atLeast(1), atLeast(1), atLeast(1)}, OnlyThreeInputs},
+      {{atLeast(0), atLeast(0), atMost(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atMost(0), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atLeast(0), atMost(0), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atMost(0), atLeast(1), atLeast(0)}, OneInputMissing},
+      {{atMost(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing},
+      {{atMost(0), atLeast(0), atLeast(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atMost(0), atMost(0)}, OneInputMissing},
+      {{atLeast(0), atMost(0), atLeast(0), atMost(0)}, OneInputMissing}};
   for (;;) {
     screenHeader(con, 2, 20, " KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ ", KeyLine::Hide);
     writeAt(7, 31, "nur drei Eingaben");

@@ -38,12 +38,11 @@ void Kapi2::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::Banner;
   menu.barColumn = 12;
-  menu.bars = menuBars(11, 17, 59,
-                       {
-                           {12, "     < 1 >       WECHSELSTROMKURVE  -  FREQUENZ            "},
-                           {14, "     < 2 >       SINUSKURVE GRAFISCH DARGESTELLT           "},
-                           {16, "     < 3 >       INDUKTIVITÄT  -  KAPAZITÄT                "},
-                       });
+  menu.bars = menuBars(11, 17, 59, {
+      {12, "     < 1 >       WECHSELSTROMKURVE  -  FREQUENZ            "},
+      {14, "     < 2 >       SINUSKURVE GRAFISCH DARGESTELLT           "},
+      {16, "     < 3 >       INDUKTIVITÄT  -  KAPAZITÄT                "},
+  });
   menu.afterBars = {{20, 37, "AUSWAHL:"}};
   menu.statusRow = 23;
   menu.statusLeft = "  Ctrl + ";
@@ -61,9 +60,9 @@ void Kapi2::mainMenu() {
 void Kapi2::inductanceCapacitanceMenu() {
   con.hideKeyLine();
   runSubMenu(con, {.title = {},
-                   .bars = menuTexts(
-                       20, 6, 11, 36,
-                       {{7, "  < 1 >   I N D U K T I V I T Ä T   "}, {10, "  < 2 >     K A P A Z I T Ä T       "}}),
+                   .bars = menuTexts(20, 6, 11, 36,
+                                     {{7, "  < 1 >   I N D U K T I V I T Ä T   "},
+                                      {10, "  < 2 >     K A P A Z I T Ä T       "}}),
                    .choiceBand = ChoiceBand{18, 20, "            A U S W A H L           "},
                    .entries = {{'1', [this] { inductance_.inductanceFormulaPage(); }},
                                {'2', [this] { capacitance_.plateCapacitorInfo(); }}}});

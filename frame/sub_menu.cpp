@@ -9,6 +9,11 @@ std::vector<MenuText> menuTexts(int col, int first, int last, int width,
   return bars;
 }
 
+void addMenuTexts(std::vector<MenuText>& bars, int col, int first, int last, int width,
+                  const std::vector<std::pair<int, std::string>>& texts) {
+  for (MenuText& bar : menuTexts(col, first, last, width, texts)) bars.push_back(std::move(bar));
+}
+
 void runSubMenu(TextConsole& con, const SubMenu& menu) {
   std::string keys;
   for (const SubMenuEntry& e : menu.entries) keys += e.key;

@@ -50,6 +50,9 @@ struct SubMenu {
 // texts on their rows, blank bars on the others.
 std::vector<MenuText> menuTexts(int col, int first, int last, int width,
                                 const std::vector<std::pair<int, std::string>>& texts);
+// The same bars added to those of other columns or blocks.
+void addMenuTexts(std::vector<MenuText>& bars, int col, int first, int last, int width,
+                  const std::vector<std::pair<int, std::string>>& texts);
 
 // Draws the SubMenu and waits for one of its keys; an entry whose screen returns
 // brings the SubMenu back, drawn anew.

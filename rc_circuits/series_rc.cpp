@@ -68,12 +68,23 @@ void SeriesRC::sketch() {
   // The loop of source, capacitor and resistor, and below it the triangle of the
   // resistances: R, the reactance XC at right angles, the impedance Z closing it.
   static const std::pair<int, std::string_view> rows[] = {
-      {6, " ┌──────(I)─────┐"},      {7, " │              │"},   {8, " o         UC ══╧══ C"},
-      {9, " │            ══╤══"},    {10, "(U) f          ┌┴┐"}, {11, " │             │R│ UW"},
-      {12, " o             └┬┘"},    {13, " │              │"},  {14, " └──────────────┘"},
-      {16, "───────R────────→"},     {17, "  \\  Φ          │"}, {18, "    \\           │"},
-      {19, "      \\         │ XC"}, {20, "     Z  \\       │"}, {21, "          \\     │"},
-      {22, "            \\ δ │"},    {23, "              \\ ↓"},
+      {6, " ┌──────(I)─────┐"},
+      {7, " │              │"},
+      {8, " o         UC ══╧══ C"},
+      {9, " │            ══╤══"},
+      {10, "(U) f          ┌┴┐"},
+      {11, " │             │R│ UW"},
+      {12, " o             └┬┘"},
+      {13, " │              │"},
+      {14, " └──────────────┘"},
+      {16, "───────R────────→"},
+      {17, "  \\  Φ          │"},
+      {18, "    \\           │"},
+      {19, "      \\         │ XC"},
+      {20, "     Z  \\       │"},
+      {21, "          \\     │"},
+      {22, "            \\ δ │"},
+      {23, "              \\ ↓"},
   };
   for (const auto& [row, text] : rows) writeAt(row, 5, text);
 }

@@ -21,14 +21,13 @@ void ImageFrequency::imageFrequencyOptionMenu() {
                                           {16, "        Oszillatorfrequenz"},
                                           {19, " < 3 >  eingestellte Frequenz"},
                                           {20, "        möglicher Störsenderz"}});
-  for (const MenuText& t : menuTexts(45, 10, 21, 31,
-                                     {{11, " < 4 >  Zwischenfrequenz"},
-                                      {12, "        Oszillatorfrequenz"},
-                                      {15, " < 5 >  Zwischenfrequenz"},
-                                      {16, "        möglicher Störsender"},
-                                      {19, " < 6 >  Oszillatorfrequenz"},
-                                      {20, "        möglicher Stötsender"}}))
-    bars.push_back(t);
+  addMenuTexts(bars, 45, 10, 21, 31,
+                     {{11, " < 4 >  Zwischenfrequenz"},
+                      {12, "        Oszillatorfrequenz"},
+                      {15, " < 5 >  Zwischenfrequenz"},
+                      {16, "        möglicher Störsender"},
+                      {19, " < 6 >  Oszillatorfrequenz"},
+                      {20, "        möglicher Stötsender"}});
   bars.push_back({7, 32, "  berechnen mit.. "});
   SubMenu menu{.title = [this] { imageHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
   for (char option : std::string_view("123456"))

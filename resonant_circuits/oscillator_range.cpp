@@ -78,20 +78,19 @@ void OscillatorRange::oscillatorRangeOptionMenu() {
                                           {20, " < 4 >  Wellenlänge von Lambda 1"},
                                           {21, "        Frequenzbereich bis"},
                                           {22, "        Zwischenfrequenz"}});
-  for (const MenuText& t : menuTexts(45, 7, 23, 33,
-                                     {{8, " < 5 >  Wellenlänge von Lambda 2"},
-                                      {9, "        Frequenzbereich von"},
-                                      {10, "        Oszillatorfrequenz von"},
-                                      {12, " < 6 >  Wellenlänge von Lambda 2"},
-                                      {13, "        Frequenzbereich von"},
-                                      {14, "        Oszillatorfrequenz bis"},
-                                      {16, " < 7 >  Zwischenfrequenz"},
-                                      {17, "        Oszillatorfrequenz von"},
-                                      {18, "        Oszillatorfrequenz bis"},
-                                      {20, " < 8 >  Frequenzbereich bis"},
-                                      {21, "        Oszillatorfrequenz von"},
-                                      {22, "        Oszillatorfrequenz bis"}}))
-    bars.push_back(t);
+  addMenuTexts(bars, 45, 7, 23, 33,
+                     {{8, " < 5 >  Wellenlänge von Lambda 2"},
+                      {9, "        Frequenzbereich von"},
+                      {10, "        Oszillatorfrequenz von"},
+                      {12, " < 6 >  Wellenlänge von Lambda 2"},
+                      {13, "        Frequenzbereich von"},
+                      {14, "        Oszillatorfrequenz bis"},
+                      {16, " < 7 >  Zwischenfrequenz"},
+                      {17, "        Oszillatorfrequenz von"},
+                      {18, "        Oszillatorfrequenz bis"},
+                      {20, " < 8 >  Frequenzbereich bis"},
+                      {21, "        Oszillatorfrequenz von"},
+                      {22, "        Oszillatorfrequenz bis"}});
   bars.push_back({6, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { rangeHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
   for (char option : std::string_view("12345678"))

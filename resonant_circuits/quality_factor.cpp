@@ -34,9 +34,9 @@ const Ladder kRatio = plain("####.## ");
 // (the two screens list their single-value cases in another order, which changes
 // nothing, as only one case can hold).
 const CountRules<InputErrorKind> kThreeOfFour{
-    {"----", InputErrorKind::InputsMissing},    {"gggg", InputErrorKind::OnlyThreeInputs},
-    {"gg--", InputErrorKind::OneInputMissing},  {"g--g", InputErrorKind::OneInputMissing},
-    {"-g-g", InputErrorKind::OneInputMissing},  {"--gg", InputErrorKind::OneInputMissing},
+    {"----", InputErrorKind::InputsMissing},   {"gggg", InputErrorKind::OnlyThreeInputs},
+    {"gg--", InputErrorKind::OneInputMissing}, {"g--g", InputErrorKind::OneInputMissing},
+    {"-g-g", InputErrorKind::OneInputMissing}, {"--gg", InputErrorKind::OneInputMissing},
     {"--g-", InputErrorKind::TwoInputsMissing}, {"-gg-", InputErrorKind::OneInputMissing},
     {"g---", InputErrorKind::TwoInputsMissing}, {"g-g-", InputErrorKind::OneInputMissing},
     {"---g", InputErrorKind::TwoInputsMissing}, {"-g--", InputErrorKind::TwoInputsMissing}};
@@ -104,9 +104,10 @@ void QualityFactor::qualityFormulaPage() {
 }
 
 void QualityFactor::qualityMenu() {
-  std::vector<MenuText> bars = menuTexts(
-      22, 9, 17, 37,
-      {{10, "  < 1 >  SPULENGÜTE"}, {13, "  < 2 >  SCHWINGKREISGÜTE"}, {16, "  < 3 >  GÜTEFAKTOR UND BANDBREITE"}});
+  std::vector<MenuText> bars = menuTexts(22, 9, 17, 37,
+                                         {{10, "  < 1 >  SPULENGÜTE"},
+                                          {13, "  < 2 >  SCHWINGKREISGÜTE"},
+                                          {16, "  < 3 >  GÜTEFAKTOR UND BANDBREITE"}});
   runSubMenu(con, {.title = [this] { qualityHeader(con); },
                    .bars = bars,
                    .choice = std::nullopt,

@@ -1,8 +1,8 @@
 #include "resonant_circuits/tuning.h"
 
 #include "resonant_circuits/capacitor_sketches.h"
-#include "resonant_circuits/kapi3_ladders.h"
 #include "resonant_circuits/option_fields.h"
+#include "resonant_circuits/kapi3_ladders.h"
 
 namespace kapi3 {
 
@@ -12,9 +12,9 @@ namespace {
 
 void tuningHeader(TextConsole& con) { screenHeader(con, 2, 26, "  SCHWINGKREIS - ABSTIMMUNG  "); }
 
-const Ladder kInductance{
-    {{above(1).below(1000), unscaled, "####.## µH"}, {above(1000).below(pow10(6)), dividedBy(1000), "####.## mH"}},
-    "####.## µH"};
+const Ladder kInductance{{{above(1).below(1000), unscaled, "####.## µH"},
+                          {above(1000).below(pow10(6)), dividedBy(1000), "####.## mH"}},
+                         "####.## µH"};
 const Ladder kRatio = plain("####.##");
 
 }  // namespace
@@ -83,21 +83,19 @@ void Tuning::tuningOptionMenu() {
                                           {18, "  < 3 >  Anfangskapazität"},
                                           {19, "         Kapazitätsverhältnis"},
                                           {20, "         obere Frequenz"}});
-  for (const MenuText& t : menuTexts(44, 9, 21, 31,
-                                     {{10, "  < 4 >  Anfangskapazität"},
-                                      {11, "         Endkapazität"},
-                                      {12, "         untere Frequenz"},
-                                      {14, "  < 5 >  Endkapazität"},
-                                      {15, "         Kapazitätsverhältnis"},
-                                      {16, "         untere Frequenz"},
-                                      {18, "  < 6 >  Anfangskapazität"},
-                                      {19, "         Obere Frequenz"},
-                                      {20, "         untere Frequenz"}}))
-    bars.push_back(t);
+  addMenuTexts(bars, 44, 9, 21, 31,
+                     {{10, "  < 4 >  Anfangskapazität"},
+                      {11, "         Endkapazität"},
+                      {12, "         untere Frequenz"},
+                      {14, "  < 5 >  Endkapazität"},
+                      {15, "         Kapazitätsverhältnis"},
+                      {16, "         untere Frequenz"},
+                      {18, "  < 6 >  Anfangskapazität"},
+                      {19, "         Obere Frequenz"},
+                      {20, "         untere Frequenz"}});
   bars.push_back({6, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { tuningHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("123456"))
-    menu.entries.push_back({option, [this, option] { tuningScreen(option); }});
+  for (char option : std::string_view("123456")) menu.entries.push_back({option, [this, option] { tuningScreen(option); }});
   runSubMenu(con, menu);
 }
 

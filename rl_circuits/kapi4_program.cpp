@@ -30,13 +30,12 @@ void Kapi4::mainMenu() {
   MainMenuDesign menu;
   menu.header = MenuHeader::Banner;
   menu.barColumn = 11;
-  menu.bars = menuBars(10, 19, 60,
-                       {
-                           {12, "        < 1 >  I N D U K T I V I T Ä T  U N D               "},
-                           {14, "               W I R K W I D E R S T A N D                  "},
-                           {16, "        < 2 >  R E S O N A N Z F R E Q U E N Z              "},
-                           {18, "               R E S .  W I D E R S T A N D                 "},
-                       });
+  menu.bars = menuBars(10, 19, 60, {
+      {12, "        < 1 >  I N D U K T I V I T Ä T  U N D               "},
+      {14, "               W I R K W I D E R S T A N D                  "},
+      {16, "        < 2 >  R E S O N A N Z F R E Q U E N Z              "},
+      {18, "               R E S .  W I D E R S T A N D                 "},
+  });
   menu.statusRow = 23;
   menu.statusLeft = "  Auswahl:                Ctrl + ";
   menu.statusRight = " = Programm beenden        ESC = Hauptmenü  ";
@@ -51,8 +50,8 @@ void Kapi4::mainMenu() {
 }
 
 void Kapi4::topicMenu() {
-  std::vector<MenuText> bars = menuTexts(
-      25, 9, 14, 35, {{10, "     < 1 >  REIHENSCHALTUNG        "}, {13, "     < 2 >  PARALLELSCHALTUNG      "}});
+  std::vector<MenuText> bars = menuTexts(25, 9, 14, 35, {{10, "     < 1 >  REIHENSCHALTUNG        "},
+                                                         {13, "     < 2 >  PARALLELSCHALTUNG      "}});
   runSubMenu(con, {.title =
                        [this] {
                          con.hideKeyLine();

@@ -66,45 +66,19 @@ void ResonanceFrequency::formulaPage() {
       .text(" ; f²res = ")
       .fraction("25.33 * 10^6", "L * C")
       .draw(con, 12, 5);
-  FormulaRow()
-      .text("√L = ")
-      .fraction("5033", "fres * √C")
-      .text(" ; L = ")
-      .fraction("25.33 * 10^6", "f²res * C")
-      .draw(con, 16, 5);
-  FormulaRow()
-      .text("√C = ")
-      .fraction("5033", "fres * √L")
-      .text(" ; C = ")
-      .fraction("25.33 * 10^6", "f²res * L")
-      .draw(con, 20, 5);
-  FormulaRow()
-      .text("fres = ")
-      .fraction("159", "√(L * C)")
-      .text(" ; f²res = ")
-      .fraction("25330", "L * C")
-      .draw(con, 12, 45);
-  FormulaRow()
-      .text("√L = ")
-      .fraction("159", "fres * √C")
-      .text(" ; L = ")
-      .fraction("25330", "f²res * C")
-      .draw(con, 16, 45);
-  FormulaRow()
-      .text("√C = ")
-      .fraction("159", "fres * √L")
-      .text(" ; C = ")
-      .fraction("25330", "f²res * L")
-      .draw(con, 20, 45);
+  FormulaRow().text("√L = ").fraction("5033", "fres * √C").text(" ; L = ").fraction("25.33 * 10^6", "f²res * C").draw(con, 16, 5);
+  FormulaRow().text("√C = ").fraction("5033", "fres * √L").text(" ; C = ").fraction("25.33 * 10^6", "f²res * L").draw(con, 20, 5);
+  FormulaRow().text("fres = ").fraction("159", "√(L * C)").text(" ; f²res = ").fraction("25330", "L * C").draw(con, 12, 45);
+  FormulaRow().text("√L = ").fraction("159", "fres * √C").text(" ; L = ").fraction("25330", "f²res * C").draw(con, 16, 45);
+  FormulaRow().text("√C = ").fraction("159", "fres * √L").text(" ; C = ").fraction("25330", "f²res * L").draw(con, 20, 45);
   if (!yesNoPrompt(con, {23, 32, "Berechnung (J/N)", BrightText}, "jJnN")) returnToMainMenu();
   menu();
 }
 
 void ResonanceFrequency::menu() {
-  std::vector<MenuText> bars = menuTexts(24, 7, 17, 35,
-                                         {{8, "    < 1 >  RESONANZFREQUENZ        "},
-                                          {12, "    < 2 >  KAPAZITÄT               "},
-                                          {16, "    < 3 >  INDUKTIVITÄT  SPULE     "}});
+  std::vector<MenuText> bars = menuTexts(24, 7, 17, 35, {{8, "    < 1 >  RESONANZFREQUENZ        "},
+                                                         {12, "    < 2 >  KAPAZITÄT               "},
+                                                         {16, "    < 3 >  INDUKTIVITÄT  SPULE     "}});
   auto frequency = [this] {
     frequencyScreen();
     resultScreen();

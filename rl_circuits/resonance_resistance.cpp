@@ -12,16 +12,17 @@ namespace {
 
 // The series result: five integer places; a value that no band takes is written
 // through the line's last entry.
-const Ladder kSeriesCapacitance{
-    {{above(1).below(1000), unscaled, "#####.## pF"}, {atLeast(1000), dividedBy(1000), "#####.## nF"}}, "#####.## pF"};
+const Ladder kSeriesCapacitance{{{above(1).below(1000), unscaled, "#####.## pF"},
+                                 {atLeast(1000), dividedBy(1000), "#####.## nF"}},
+                                "#####.## pF"};
 const Ladder kSeriesInductance{{{above(1000).below(pow10(6)), dividedBy(1000), "#####.## mH"},
                                 {above(1).atMost(1000), unscaled, "#####.## µH"},
                                 {Range::any(), dividedBy(1000), "#####.## mH"}},
                                ""};
 const Ladder kSeriesQuality = plain("####.## ");
-const Ladder kSeriesFrequency{
-    {{atLeast(1000), dividedBy(1000), "#####.## MHz"}, {above(1).below(1000), unscaled, "#####.## kHz"}},
-    "#####.## kHz"};
+const Ladder kSeriesFrequency{{{atLeast(1000), dividedBy(1000), "#####.## MHz"},
+                               {above(1).below(1000), unscaled, "#####.## kHz"}},
+                              "#####.## kHz"};
 const Ladder kSeriesResistance{{{atLeast(pow10(6)).below(pow10(9)), dividedBy(pow10(6)), "#####.## MΩ"},
                                 {above(1).below(1000), unscaled, "#####.## Ω"},
                                 {Range::any(), dividedBy(1000), "#####.## kΩ"}},
@@ -128,11 +129,11 @@ void ResonanceResistance::seriesFormulaPage() {
 void ResonanceResistance::lossResistancePage() {
   parallelHeader();
   parallelResonantSketch(con);
-  writeRows(
-      con, 7, 35,
-      {"Der Verlustwiderstand R fasst alle Verluste", "", "des Schwingkreises zusammen: die Verluste", "",
-       "des Kondensators und die der Spule.", "", "Den größten Anteil hat der ohmsche", "",
-       "Widerstand der Spule; ihm gegenüber", "", "können die übrigen Verluste oft", "", "vernachlässigt werden."});
+  writeRows(con, 7, 35,
+            {"Der Verlustwiderstand R fasst alle Verluste", "", "des Schwingkreises zusammen: die Verluste", "",
+             "des Kondensators und die der Spule.", "", "Den größten Anteil hat der ohmsche", "",
+             "Widerstand der Spule; ihm gegenüber", "", "können die übrigen Verluste oft", "",
+             "vernachlässigt werden."});
   anyKeyWait(con, {23, 28, "irgendeine Taste drücken", NormalText});
 }
 
@@ -201,13 +202,11 @@ void ResonanceResistance::caseMenu(void (ResonanceResistance::*header)(), const 
     bars.push_back({first + 4, col, blank});
   }
   std::vector<SubMenuEntry> entries;
-  for (int k = 1; k <= 4; ++k)
-    entries.push_back({static_cast<char>('0' + k), [this, k, runCase, result] {
-                         (this->*runCase)(k);
-                         (this->*result)();
-                       }});
-  runSubMenu(con,
-             {.title = [this, header] { (this->*header)(); }, .bars = bars, .hideCursor = true, .entries = entries});
+  for (int k = 1; k <= 4; ++k) entries.push_back({static_cast<char>('0' + k), [this, k, runCase, result] {
+                                                    (this->*runCase)(k);
+                                                    (this->*result)();
+                                                  }});
+  runSubMenu(con, {.title = [this, header] { (this->*header)(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 
 void ResonanceResistance::seriesFields(const Fields<float>& fields) {

@@ -51,19 +51,18 @@ void MainsTransformer::mainsFormulaPage() {
 
 void MainsTransformer::mainsMethodMenu() {
   std::vector<MenuText> bars{{6, 32, " BERECHNEN MIT... "}};
-  for (MenuText& bar : menuTexts(25, 9, 23, 33,
-                                 {{10, "  < 1 >  SPANNUNG PRIMÄR         "},
-                                  {11, "         SPANNUNG SEKUNDÄR       "},
-                                  {12, "         STROM SEKUNDÄR          "},
-                                  {14, "  < 2 >  2* SPANNUNG PRIMÄR      "},
-                                  {15, "         SPANNUNG SEKUNDÄR       "},
-                                  {16, "         STROM SEKUNDÄR          "},
-                                  {17, "         EISENQUERSCHNITT        "},
-                                  {19, "  < 3 >  2* SPANNUNG PRIMÄR      "},
-                                  {20, "         2* SPANNUNG SEKUNDÄR    "},
-                                  {21, "         2* STROM SEKUNDÄR       "},
-                                  {22, "         EISENQUERSCHNITT        "}}))
-    bars.push_back(std::move(bar));
+  addMenuTexts(bars, 25, 9, 23, 33,
+                     {{10, "  < 1 >  SPANNUNG PRIMÄR         "},
+                      {11, "         SPANNUNG SEKUNDÄR       "},
+                      {12, "         STROM SEKUNDÄR          "},
+                      {14, "  < 2 >  2* SPANNUNG PRIMÄR      "},
+                      {15, "         SPANNUNG SEKUNDÄR       "},
+                      {16, "         STROM SEKUNDÄR          "},
+                      {17, "         EISENQUERSCHNITT        "},
+                      {19, "  < 3 >  2* SPANNUNG PRIMÄR      "},
+                      {20, "         2* SPANNUNG SEKUNDÄR    "},
+                      {21, "         2* STROM SEKUNDÄR       "},
+                      {22, "         EISENQUERSCHNITT        "}});
   runSubMenu(con, {.title = [this] { mainsTransformerHeader(con); },
                    .bars = std::move(bars),
                    .choice = std::nullopt,
