@@ -47,9 +47,18 @@ void ElectricPower::electricPowerInfo() {
   writeAt(14, 20, "U = SPANNUNG");
   writeAt(17, 20, "I = STROM");
   writeAt(20, 20, "R = WIDERSTAND");
-  writeRows(con, 11, 40, {"     P       P", "I = ─── = √ ───", "     U       R"});
-  writeRows(con, 15, 40, {"     P", "U = ─── = √ P * R", "     I"});
-  writeRows(con, 19, 40, {"     P     U²", "R = ─── = ───", "     I²    P"});
+  writeRows(con, 11, 40,
+            {"     P       P",
+             "I = ─── = √ ───",
+             "     U       R"});
+  writeRows(con, 15, 40,
+            {"     P",
+             "U = ─── = √ P * R",
+             "     I"});
+  writeRows(con, 19, 40,
+            {"     P     U²",
+             "R = ─── = ───",
+             "     I²    P"});
   if (!yesNoPrompt(con, {23, 32, "BERECHNUNG (J/N)", NormalText})) returnToMainMenu();
   electricPowerMenu();
 }
@@ -71,7 +80,10 @@ void ElectricPower::electricPowerMenu() {
 // A meter in the top conductor, its lead and the voltage lead down to the bottom
 // conductor, the resistor on the right.
 void ElectricPower::powerCircuitSketch(Sought sought) {
-  writeRows(con, 7, 13, {"┌───┐", "│   │", "└───┘"});
+  writeRows(con, 7, 13,
+            {"┌───┐",
+             "│   │",
+             "└───┘"});
   writeAt(10, 7, "┌───     ───o───     ──┐");
   writeRows(con, 11, 7, {"│     │     │          │", "│     │     │          │"});
   writeAt(13, 7, "│     │     │         ┌┴┐");

@@ -83,7 +83,10 @@ void LineResistance::lineResistanceInfo() {
   writeAt(8, 37, "A = Querschnitt der Leitung in mm²");
   FormulaRow().text("p = (rho) spez. Widerstand in ").fraction("Ω * mm²", "m").draw(con, 10, 37);
   FormulaRow().text("æ = (kappa) Leitfähigkeit  in ").fraction("m", "Ω * mm²").draw(con, 13, 37);
-  writeRows(con, 16, 37, {"                d * π", "Runddraht: A = ─────── = 0,75 * d²", "                  4"});
+  writeRows(con, 16, 37,
+            {"                d * π",
+             "Runddraht: A = ─────── = 0,75 * d²",
+             "                  4"});
   FormulaRow().text("d = √").fraction("4 * A", "π").text(" = 1,13 √A").draw(con, 21, 37);
   if (!yesNoPrompt(con, {23, 35, "BERECHNUNG J/N", NormalText}, "jJnN")) returnToMainMenu();
   lineResistanceScreen();

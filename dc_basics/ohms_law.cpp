@@ -30,12 +30,27 @@ void OhmsLaw::ohmsLawInfo() {
   writeAt(12, 12, "I = STROM");
   writeAt(14, 12, "R = WIDERSTAND");
   writeAt(16, 12, "G = LEITWERT");
-  writeRows(con, 9, 38, {"     U", "R = ───", "     I"});
+  writeRows(con, 9, 38,
+            {"     U",
+             "R = ───",
+             "     I"});
   writeAt(10, 57, "I = U * G");
-  writeRows(con, 13, 38, {"     U", "I = ───", "     R"});
-  writeRows(con, 13, 57, {"     I", "G = ───", "     U"});
-  writeRows(con, 17, 38, {"     1", "G = ───", "     R"});
-  writeRows(con, 17, 57, {"     I", "U = ───", "     G"});
+  writeRows(con, 13, 38,
+            {"     U",
+             "I = ───",
+             "     R"});
+  writeRows(con, 13, 57,
+            {"     I",
+             "G = ───",
+             "     U"});
+  writeRows(con, 17, 38,
+            {"     1",
+             "G = ───",
+             "     R"});
+  writeRows(con, 17, 57,
+            {"     I",
+             "U = ───",
+             "     G"});
   if (!yesNoPrompt(con, {22, 33, "BERECHNUNG (J/N)", NormalText})) returnToMainMenu();
   ohmsLawMenu();
 }

@@ -78,7 +78,10 @@ void WorkMechanics::energyCostInfo() {
 // The meter with its terminals at the upper left, the source in the left conductor,
 // the load on the right.
 void WorkMechanics::energyMeterSketch() {
-  writeRows(con, 8, 7, {"┌─────────┐", "│   Wh    │", "└─o──o──o─┘"});
+  writeRows(con, 8, 7,
+            {"┌─────────┐",
+             "│   Wh    │",
+             "└─o──o──o─┘"});
   writeAt(11, 6, "┌──┘  │  └───────(W)─────(A)──┐");
   writeRows(con, 12, 6, {"│     │                       │", "│     │                       │",
                          "│     │                       │", "│     │                       │"});

@@ -115,7 +115,12 @@ void ResonanceResistance::seriesFormulaPage() {
   writeAt(5, 66, "in Ω,kHz,mH");
   writeAt(7, 69, "Ω,MHz,µH");
   // The fraction of a fraction: the denominator's own bar stands two rows lower.
-  writeRows(con, 9, 5, {"       w * L", "Rres = ─────", "       w * L", "       ─────", "         R"});
+  writeRows(con, 9, 5,
+            {"       w * L",
+             "Rres = ─────",
+             "       w * L",
+             "       ─────",
+             "         R"});
   FormulaRow().text("Rres = ").fraction("w * L * b", "fres").text(" = 2π * L * b").draw(con, 10, 22);
   writeAt(9, 51, "in Ω,mH,kHz");
   writeAt(10, 54, "Ω,µH,MHz");
@@ -142,7 +147,12 @@ void ResonanceResistance::parallelFormulaPage() {
   writeAt(6, 5, "Rres = Q * XL = Q * XC");
   FormulaRow().text("Rres = Q * w * L = ").fraction("Q", "wC").draw(con, 7, 43);
   // The numerator is a fraction of its own, stacked above the main bar.
-  writeRows(con, 8, 5, {"       wL", "       ──", "       R      L", "Rres = ── = ─────", "       wC   C * R"});
+  writeRows(con, 8, 5,
+            {"       wL",
+             "       ──",
+             "       R      L",
+             "Rres = ── = ─────",
+             "       wC   C * R"});
   FormulaRow().text("Rres in kΩ = ").fraction("L * 10^3", "C * R").draw(con, 11, 27);
   writeAt(11, 49, "in µH,pF,Ω");
   FormulaRow()

@@ -24,7 +24,10 @@ void IdealTransformer::idealLegendPage() {
   writeAt(13, 42, "N1, N2 = Windungszahlen");
   writeAt(15, 42, "     Ü = Übersetzungsverhältnis");
   writeAt(17, 42, "     ⁿ = Wirkungsgrad");
-  writeRows(con, 19, 42, {"     1", "     ─ = Verlustfaktor", "     ⁿ"});
+  writeRows(con, 19, 42,
+            {"     1",
+             "     ─ = Verlustfaktor",
+             "     ⁿ"});
   anyKeyWait(con, {23, 28, "irgendeine Taste drücken", BrightText});
   idealFormulaPage();
 }

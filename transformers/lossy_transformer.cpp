@@ -23,7 +23,10 @@ void LossyTransformer::lossyFormulaPage() {
   twoWindingSketch(con);
   writeAt(12, 45, "P2 = P1 * ⁿ");
   writeAt(14, 40, "U2 * I1 = U1 * I1 * ⁿ");
-  writeRows(con, 16, 42, {"               1", "U1 = I1 = P2 * ─", "               ⁿ"});
+  writeRows(con, 16, 42,
+            {"               1",
+             "U1 = I1 = P2 * ─",
+             "               ⁿ"});
   if (!yesNoPrompt(con, {23, 32, "Berechnung (J/N)", BrightText}, "JjNn")) returnToMainMenu();
   lossyCaseMenu();
 }
