@@ -5,24 +5,13 @@
 # Usage: kapi2_walk.sh PATH/TO/KAPI_2 (VIVUD is built beside it)
 set -euo pipefail
 
-if ! command -v tmux >/dev/null; then
-  echo "tmux is missing" >&2
-  exit 77
-fi
 program=$1
 vivud=$(dirname "$program")/VIVUD
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tmux_lib.sh
 source "$here/tmux_lib.sh"
 [[ -x "$vivud" ]] || { echo "VIVUD is not built beside $program" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
-cp "$program" "$work/KAPI_2"
-cp "$vivud" "$work/VIVUD"
-
-tmux_start_shell "$work"
-tmux_wait_for '$'
+walk_start "$program" KAPI_2 "$vivud" VIVUD
 
 menu() {  # the main menu, drawn anew
   tmux_wait_for "ESC = Hauptmenü"

@@ -5,21 +5,11 @@
 # Usage: kapi6_walk.sh PATH/TO/KAPI_6
 set -euo pipefail
 
-if ! command -v tmux >/dev/null; then
-  echo "tmux is missing" >&2
-  exit 77
-fi
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tmux_lib.sh
 source "$here/tmux_lib.sh"
-
-work=$(mktemp -d)
-trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
-cp "$program" "$work/KAPI_6"
-
-tmux_start_shell "$work"
-tmux_wait_for '$'
+walk_start "$program" KAPI_6
 
 back_to_menu() {  # the no answer of a result prompt
   tmux_text n

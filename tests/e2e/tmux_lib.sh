@@ -10,6 +10,9 @@
 #   tmux_wait_gone TEXT [SECS] wait until it no longer does
 #   tmux_stop                  end the server
 #   tmux_start_shell DIR       start a clean bash with DIR as its home
+#   walk_start PATH NAME...    a walk's start: skip (77) without tmux, copy each program
+#                              PATH as NAME into a fresh work dir ($work, removed at the
+#                              end) and start a clean bash there
 #   expect_on_screen TEXT...   each text stands on the pane as it is now
 #   expect_screen_modes_back WHAT  the normal screen, the cursor shown, no key modes left on
 #   fields VALUE...            type each value and Enter, one field after the other
@@ -103,4 +106,19 @@ fail() {
   tmux_screen >&2 2>/dev/null || true
   echo "--------------" >&2
   exit 1
+}
+
+walk_start() {
+  if ! command -v tmux >/dev/null; then
+    echo "tmux is missing" >&2
+    exit 77
+  fi
+  work=$(mktemp -d)
+  trap 'tmux_stop; sleep 0.1; rm -rf "$work"' EXIT
+  while (($# >= 2)); do
+    cp "$1" "$work/$2"
+    shift 2
+  done
+  tmux_start_shell "$work"
+  tmux_wait_for '$'
 }
