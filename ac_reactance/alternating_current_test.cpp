@@ -172,7 +172,7 @@ TEST(Kapi2AcPages, MenuOfTheFiveCalculations) {
 TEST(Kapi2AcScreens, PeakVoltageFromThePeakValue) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"", "10"}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                   Effektiv und Maximalspannung bei Sinusform
@@ -228,7 +228,7 @@ TEST(Kapi2AcScreens, PeakVoltageFromThePeakValue) {
 TEST(Kapi2AcScreens, AngularFrequencyOfFiftyHertz) {
   Kapi2Run r(std::string(kAcMenu) + "2");
   r.fields({"50", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                   FREQUENZ UND KREISFREQUENZ BEI WECHSELSTROM
@@ -285,7 +285,7 @@ TEST(Kapi2AcScreens, AngularFrequencyOfFiftyHertz) {
 TEST(Kapi2AcScreens, AudioWaveFromThePeriod) {
   Kapi2Run r(std::string(kAcMenu) + "3");
   r.fields({"", "", "20"}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                   FREQUENZ - WELLENLÄNGE - SCHWINGUNGSDAUER
@@ -345,7 +345,7 @@ TEST(Kapi2AcScreens, AudioWaveFromThePeriod) {
 TEST(Kapi2AcScreens, MediumWaveFromTheFrequency) {
   Kapi2Run r(std::string(kAcMenu) + "4");
   r.fields({"", "1000", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                           MITTEL UND KURZWELLEN
@@ -402,7 +402,7 @@ TEST(Kapi2AcScreens, MediumWaveFromTheFrequency) {
 TEST(Kapi2AcScreens, VhfFromThePeriod) {
   Kapi2Run r(std::string(kAcMenu) + "5");
   r.fields({"", "", "0.01"}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                      METERWELLEN (UKW) UND DEZIMETERWELLEN
@@ -568,7 +568,7 @@ TEST(Kapi2AcScreens, PeakVoltageLadder) {
 TEST(Kapi2AcScreens, PeakVoltageTakesOnlyOneValue) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"1", "2"}).keys("x").go();
-  EXPECT_EQ(r.beforeLastKey().textAt(22, 31, 16), "nur eine Eingabe");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(22, 31, 16), "nur eine Eingabe");
   // After the message's key the screen starts again with empty fields.
   EXPECT_EQ(r.from(12, 23), "Effektivspannung Ueff V:");
 }
@@ -577,7 +577,7 @@ TEST(Kapi2AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"2e8", "5", ""}).go();
   // The shorter second entry leaves the tail of the first one visible.
-  EXPECT_EQ(r.beforeLastKey().textAt(12, 48, 3), "5e8");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(12, 48, 3), "5e8");
   EXPECT_EQ(r.from(11, 46), "     5.00 V");
   EXPECT_EQ(r.from(15, 46), "     7.07 V");
 }

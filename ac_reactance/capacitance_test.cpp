@@ -199,7 +199,7 @@ TEST(Kapi2CapacitancePages, MenuOfTheFourEntries) {
 TEST(Kapi2CapacitanceScreens, PlateCapacitorOfHundredSquareCentimetres) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   r.fields({"100", "0.1", "1", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                         KAPAZITÄT VON PLATTENKONDENSATOREN
@@ -278,7 +278,7 @@ TEST(Kapi2CapacitanceScreens, PlateCapacitorOfHundredSquareCentimetres) {
 TEST(Kapi2CapacitanceScreens, TwoEqualCapacitorsInSeries) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "2");
   r.fields({"100", "100", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                         KAPAZITÄTEN IN REIHENSCHALTUNG
@@ -354,7 +354,7 @@ TEST(Kapi2CapacitanceScreens, TwoEqualCapacitorsInSeries) {
 TEST(Kapi2CapacitanceScreens, FiveCapacitorsInParallel) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "3");
   r.fields({"1", "2.5", "", "1e10", "4", "5"}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                         KAPAZITÄTEN IN PARALLELSCHALTUNG

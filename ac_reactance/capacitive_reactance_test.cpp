@@ -90,7 +90,7 @@ TEST(Kapi2ReactancePages, MenuOfTheThreeCalculations) {
 TEST(Kapi2ReactanceScreens, ReactanceOfHundredNanofaradAtFiftyHertz) {
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   r.fields({"100", "50", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
                            ╔════════════════════════╗
                            ║ KAPAZITIVER WIDERSTAND ║
@@ -166,7 +166,7 @@ TEST(Kapi2ReactanceScreens, ReactanceOfHundredNanofaradAtFiftyHertz) {
 TEST(Kapi2ReactanceScreens, XcFromTenVoltAndFiveMilliampere) {
   Kapi2Run r(std::string(kReactanceMenu) + "2");
   r.fields({"10", "5", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                        Xc AUS SPANNUNGS - STROMMESSUNG
@@ -242,7 +242,7 @@ TEST(Kapi2ReactanceScreens, XcFromTenVoltAndFiveMilliampere) {
 TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequency) {
   Kapi2Run r(std::string(kReactanceMenu) + "3");
   r.fields({"10", "5", "50", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                     KAPAZITÄT AUS SPANNUNG-STROM-FREQUENZ
@@ -319,7 +319,7 @@ TEST(Kapi2ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacit
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   // 10^10 nF is within the capacitance's bound; 2 * 10^9 Ω is not within the reactance's.
   r.fields({"1e10", "", "2e9", "5"}).go();
-  EXPECT_EQ(r.beforeLastKey().textAt(16, 45, 3), "5e9");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(16, 45, 3), "5e9");
   EXPECT_EQ(r.from(10, 45), "%10000000.00 µF");
   EXPECT_EQ(r.from(16, 45), "   5.00 Ω");
 }

@@ -233,7 +233,7 @@ TEST(Kapi2InductancePages, MenuOfTheFiveCalculations) {
 TEST(Kapi2InductanceScreens, CoilOfHundredTurns) {
   Kapi2Run r(std::string(kInductanceMenu) + "1");
   r.fields({"100", "1", "1", "10"}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 
@@ -292,7 +292,7 @@ TEST(Kapi2InductanceScreens, CoilOfHundredTurns) {
 TEST(Kapi2InductanceScreens, MainsReactanceOfOneHenryAtFiftyHertz) {
   Kapi2Run r(std::string(kInductanceMenu) + "2");
   r.fields({"1", "50", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 
@@ -351,7 +351,7 @@ TEST(Kapi2InductanceScreens, MainsReactanceOfOneHenryAtFiftyHertz) {
 TEST(Kapi2InductanceScreens, HfReactanceOfTenMicrohenryAtTwoMegahertz) {
   Kapi2Run r(std::string(kInductanceMenu) + "3");
   r.fields({"10", "2", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 
@@ -410,7 +410,7 @@ TEST(Kapi2InductanceScreens, HfReactanceOfTenMicrohenryAtTwoMegahertz) {
 TEST(Kapi2InductanceScreens, XlFromTenVoltAndFiveMilliampere) {
   Kapi2Run r(std::string(kInductanceMenu) + "4");
   r.fields({"10", "5", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 
@@ -471,7 +471,7 @@ TEST(Kapi2InductanceScreens, XlFromTenVoltAndFiveMilliampere) {
 TEST(Kapi2InductanceScreens, InductanceFromVoltageCurrentAndFrequency) {
   Kapi2Run r(std::string(kInductanceMenu) + "5");
   r.fields({"230", "100", "50", ""}).go();
-  expectScreen(r.beforeLastKey(), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 
@@ -690,7 +690,7 @@ TEST(Kapi2InductanceScreens, DivisionByAnEmptyFieldLeadsToTheMainMenu) {
     SCOPED_TRACE(std::string(1, entry) + " " + std::string(typed[0]));
     Kapi2Run r(std::string(kInductanceMenu) + entry);
     r.fields(typed).keys("x").go();
-    const frame::ScreenModel& message = r.beforeLastKey();
+    const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(screentest::textAt(message, 21, 32, "Eingaben fehlerhaft  ◄─┘"), "Eingaben fehlerhaft  ◄─┘");
     EXPECT_EQ(screentest::colorsAt(message, 21, 32, 24), std::string(24, 'B'));
     EXPECT_EQ(r.term.beeps, 0);

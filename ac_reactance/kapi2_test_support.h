@@ -37,8 +37,6 @@ struct Kapi2Run : screentest::ProgramRun<Kapi2> {
     outcome = run();
     return *this;
   }
-  // The screen at the key wait before the last one (the input page before its last Enter).
-  const frame::ScreenModel& beforeLastKey() const { return term.snapshots.at(term.snapshots.size() - 2); }
   std::string text(int row, int col, int width) const { return screen().textAt(row, col, width); }
   // A row's text from a column to its last non-blank character.
   std::string from(int row, int col) const {

@@ -176,7 +176,7 @@ TEST(ColourCodeScreen, EveryWrongRingLeadsToTheMessageAndAFreshScreen) {
     for (const std::string& ring : rings) r.term.line(ring);
     r.keys("x");
     const ScreenModel& fresh = r.last();
-    EXPECT_EQ(screentest::textAt(r.fromEnd(2), 18, 40, "****  fehlerhafte Eingabe  ****"),
+    EXPECT_EQ(screentest::textAt(r.term.waitFromEnd(2), 18, 40, "****  fehlerhafte Eingabe  ****"),
               "****  fehlerhafte Eingabe  ****");
     EXPECT_EQ(fresh.rowText(18), "          1 . Farbring: " + std::string(56, ' '));
     EXPECT_EQ(fresh.rowText(19), std::string(80, ' '));

@@ -103,7 +103,7 @@ TEST(Kapi1Menu, FailedStartAfterACalculationScreenGetsKapi11sMessage) {
     EXPECT_EQ(r.run().outcome, Outcome::Chained);
     EXPECT_EQ(r.term.chainAttempts.size(), 3u);
     EXPECT_EQ(r.term.beeps, 2);
-    const ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
+    const ScreenModel& message = r.term.waitFromEnd(2);
     expectMessage(message, 23, 16, kNotFound);
     EXPECT_EQ(message.rowText(22), std::string(80, ' '));
   }

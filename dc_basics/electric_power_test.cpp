@@ -276,7 +276,7 @@ void expectHandler(const HandlerCase& c) {
   for (const std::string& v : c.typed) r.term.line(v);
   r.keys("x");
   const ScreenModel& fresh = r.last();
-  const ScreenModel& message = r.fromEnd(2);
+  const ScreenModel& message = r.term.waitFromEnd(2);
   EXPECT_EQ(screentest::textAt(message, 22, c.col, "eine Eingabe fehlt"), "eine Eingabe fehlt");
   EXPECT_EQ(screentest::colorsAt(message, 22, c.col, 18), std::string(18, 'N'));
   const std::string promptRow =

@@ -43,7 +43,7 @@ TEST(CalcErrorHandlers, ArmedThroughJAnswersAndTheirOwnResumes) {
     EXPECT_EQ(textAt(s, a.row, a.col, a.message), a.message);
     EXPECT_EQ(r.term.beeps, 2);
     ASSERT_GE(r.term.snapshots.size(), 2u);
-    EXPECT_EQ(textAt(r.term.snapshots[r.term.snapshots.size() - 2], a.row, a.col, a.message), a.message);
+    EXPECT_EQ(textAt(r.term.waitFromEnd(2), a.row, a.col, a.message), a.message);
   }
 }
 
@@ -60,7 +60,7 @@ TEST(CalcErrorHandlers, AnNAnswerLeavesTheGeneralErrorHandlerInstalled) {
     frame::ScriptedRun result = r.run();
     EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::Chained);
     EXPECT_EQ(r.term.chainAttempts, (std::vector<std::string>{"KAPI_1.EXE", "KAPI_1.EXE", "KAPI_1.EXE"}));
-    const frame::ScreenModel& failed = r.term.snapshots[r.term.snapshots.size() - 2];
+    const frame::ScreenModel& failed = r.term.waitFromEnd(2);
     screentest::expectMessage(failed, 23, 16, "Diskette wechseln / Teil nicht gefunden   ");
     EXPECT_NE(textAt(failed, a.row, a.col, a.message), a.message);
 
@@ -70,7 +70,7 @@ TEST(CalcErrorHandlers, AnNAnswerLeavesTheGeneralErrorHandlerInstalled) {
     calculate(m, a);
     m.keys("n").fault(ErrorCode::DivisionByZero).keys("k");
     const frame::ScreenModel& menu = m.waiting();
-    screentest::expectMessage(m.term.snapshots[m.term.snapshots.size() - 2], 23, 16, "Division durch Null");
+    screentest::expectMessage(m.term.waitFromEnd(2), 23, 16, "Division durch Null");
     EXPECT_EQ(textAt(menu, 6, 15, "    < 1 >  R E I H E N S C H A L T U N G"),
               "    < 1 >  R E I H E N S C H A L T U N G");
     EXPECT_EQ(menu.rowText(22), std::string(80, ' '));
@@ -82,7 +82,7 @@ TEST(CalcErrorHandlers, ScreensWithoutOneRunUnderTheGeneralErrorHandler) {
   Kapi11Run r;
   r.keys("3xj2").lines({"2", "3", "5", "1e9", "1e-30"}).keys("k");
   const frame::ScreenModel& menu = r.waiting();
-  screentest::expectMessage(r.term.snapshots[r.term.snapshots.size() - 2], 23, 16, "Überlauf");
+  screentest::expectMessage(r.term.waitFromEnd(2), 23, 16, "Überlauf");
   EXPECT_EQ(textAt(menu, 15, 15, "    < 4 >  L E I T U N G S W I D E R S T A N D"),
             "    < 4 >  L E I T U N G S W I D E R S T A N D");
 

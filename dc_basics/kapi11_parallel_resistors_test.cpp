@@ -203,7 +203,7 @@ TEST(TwoParallelResistorScreen, CheckInItsOrderThenTheScreenAnew) {
     r.keys("2j1").lines({c.typed[0], c.typed[1], c.typed[2]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
     ASSERT_GE(r.term.snapshots.size(), 2u);
-    expectInputError(r.term.snapshots[r.term.snapshots.size() - 2], c.col, c.message);
+    expectInputError(r.term.waitFromEnd(2), c.col, c.message);
     EXPECT_EQ(r.term.beeps, 1);
     expectFieldsEmpty(s, {10, 13, 16}, 67, 14);
     EXPECT_EQ(s.rowText(22), std::string(80, ' '));

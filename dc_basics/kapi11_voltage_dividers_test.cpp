@@ -266,7 +266,7 @@ TEST(TwoResistorDividerScreen, NothingTypedIsInputsMissing) {
   Kapi11Run r;
   r.keys("3xj1").lines({"", "", "", "", "", ""}).keys("x");
   const frame::ScreenModel& s = r.waiting();
-  expectInputError(r.term.snapshots[r.term.snapshots.size() - 2], 31, "Eingaben fehlen");
+  expectInputError(r.term.waitFromEnd(2), 31, "Eingaben fehlen");
   expectFieldsEmpty(s, {8, 10, 12, 14, 16, 18}, 66, 15);
   EXPECT_EQ(s.rowText(22), std::string(80, ' '));
 }
@@ -286,7 +286,7 @@ TEST(TwoResistorDividerScreen, CombinationNoRowNamesIsWrongInputs) {
     Kapi11Run r;
     r.keys("3xj1").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
-    expectInputError(r.term.snapshots[r.term.snapshots.size() - 2], 17,
+    expectInputError(r.term.waitFromEnd(2), 17,
                      "falsche Eingaben (kann nicht berechnet werden)");
     EXPECT_EQ(r.term.beeps, 1);
     expectFieldsEmpty(s, {8, 10, 12, 14, 16, 18}, 66, 15);
@@ -354,7 +354,7 @@ TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
     Kapi11Run r;
     r.keys("3xj1").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
-    const frame::ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
+    const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(textAt(message, 22, 19, kHandlerText), kHandlerText);
     EXPECT_EQ(textAt(message, 23, 26, "irgendeine Taste drücken"), "irgendeine Taste drücken");
     EXPECT_EQ(textAt(message, 8, 66, "-"), typed[0].empty() ? " " : "1") << "nothing written as a result";

@@ -32,8 +32,6 @@ struct Kapi1Run : screentest::ProgramRun<Kapi1> {
     outcome = run();
     return screen();
   }
-  // The screen at the n-th key wait from the end (1: the last one).
-  const frame::ScreenModel& fromEnd(std::size_t n) const { return term.snapshots.at(term.snapshots.size() - n); }
   // The text of a row from a column, as long as want.
   std::string at(int row, int col, std::string_view want) const { return screentest::textAt(screen(), row, col, want); }
 
@@ -76,7 +74,7 @@ inline void expectMessages(std::string_view menuKeys, const std::vector<MessageC
     for (const std::string& v : c.typed) r.term.line(v);
     r.keys("x");
     const frame::ScreenModel& fresh = r.last();
-    const frame::ScreenModel& message = r.fromEnd(2);
+    const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(screentest::textAt(message, 22, c.col, c.message), c.message);
     EXPECT_EQ(screentest::colorsAt(message, 22, c.col, 1), "M");
     EXPECT_EQ(fresh.rowText(19).find("beträgt"), std::string::npos);

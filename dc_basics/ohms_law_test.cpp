@@ -140,7 +140,7 @@ TEST(OhmsLawMenu, EscRunsTheWholeStartUpAgain) {
   Kapi1Run r;
   r.keys(" 2j").press(esc()).keys("x");
   const ScreenModel& menu = r.last();
-  const ScreenModel& title = r.fromEnd(2);
+  const ScreenModel& title = r.term.waitFromEnd(2);
   EXPECT_EQ(screentest::textAt(title, 21, 37, "1.Teil"), "1.Teil");
   EXPECT_EQ(screentest::textAt(title, 19, 34, "Version  1.5 "), "Version  1.5 ");
   EXPECT_EQ(screentest::textAt(menu, 2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
@@ -226,7 +226,7 @@ TEST(OhmVoltageScreen, ANegativeEntryGetsWrongInputsNotTheEarlierResult) {
   Kapi1Run r;
   r.keys(" 2j1").fields({"2", "500", ""}).keys("j").fields({"2", "-5", "3"}).keys("x");
   const ScreenModel& fresh = r.last();
-  const ScreenModel& message = r.fromEnd(2);
+  const ScreenModel& message = r.term.waitFromEnd(2);
   const std::string wrong = "falsche Eingaben (kann nicht berechnet werden)";
   EXPECT_EQ(screentest::textAt(message, 22, 17, wrong), wrong);
   EXPECT_EQ(message.rowText(19).find("beträgt"), std::string::npos);
@@ -459,7 +459,7 @@ TEST(ConductanceScreen, OnlyTheVoltageDividesByZeroAndItsHandlerStartsTheScreenA
   Kapi1Run r;
   r.keys(" 2j4").fields({"10", "", ""}).keys("x");
   const ScreenModel& fresh = r.last();
-  expectScreen(r.fromEnd(2), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
 

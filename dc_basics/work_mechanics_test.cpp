@@ -124,7 +124,7 @@ TEST(EnergyCostInfo, AKeyLeadsToTheCalculation) {
   Kapi1Run r;
   r.keys(" 4j1x");
   r.last();
-  expectScreen(r.fromEnd(2), R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
                              ╔════════════════════╗
                              ║ ELEKTRISCHE ARBEIT ║

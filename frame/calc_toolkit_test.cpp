@@ -74,7 +74,7 @@ TEST(CalcScreenToolkit, FieldsCheckFormulasAndResultsInPlace) {
   r.run();
   // The screen as it waits for the prompt's answer.
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
     STROM      (I) A: 2000
@@ -105,7 +105,7 @@ TEST(CalcScreenToolkit, FirstRuleThatHoldsShowsItsMessageAndRestarts) {
   screentest::ProgramRun<Sample> r;
   r.term.line("").line("10").line("0.1").keys("x");
   r.run();
-  const ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
+  const ScreenModel& message = r.term.waitFromEnd(2);
   EXPECT_EQ(message.textAt(22, 17, 16), "falsche Eingaben");
   EXPECT_EQ(message.textAt(5, 23, 3), "0.1");
   EXPECT_EQ(r.program.screens, 2);

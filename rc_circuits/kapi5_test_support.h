@@ -142,7 +142,7 @@ struct Session {
   // The screen at a key wait, counted from the last one (0: the wait at which the
   // script ran out).
   const frame::ScreenModel& wait(std::size_t fromEnd) const {
-    return term.snapshots[term.snapshots.size() - 1 - fromEnd];
+    return term.waitFromEnd(fromEnd + 1);
   }
 };
 

@@ -191,7 +191,7 @@ TEST(ResonanceFrequency, SpaceBarOpensTheFrequencyCase) {
     r.term.press(frame::Key(1, '\r'));
     r.run();
     ASSERT_GE(r.term.snapshots.size(), 2u);
-    expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+    expectScreen(r.term.waitFromEnd(2), R"(
 
                          R E S O N A N Z F R E Q U E N Z
 

@@ -309,7 +309,7 @@ TEST(ResonanceResistance, SeriesCaseScreenAndResult) {
   fields(r.term, {"100", "100"}).keys("100").press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
                   RESONANZWIDERSTAND VON SERIENSCHWINGKREISEN
 
@@ -391,7 +391,7 @@ TEST(ResonanceResistance, ParallelCaseScreenAndResult) {
   fields(r.term, {"100", "1"}).keys("100").press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                  RESONANZWIDERSTAND VON PARALLELSCHWINGKREISEN

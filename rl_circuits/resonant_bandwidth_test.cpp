@@ -20,7 +20,7 @@ TEST(SeriesBandwidth, ScreenAndResult) {
   fields(r.term, {"1", "10"}).press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                               SERIEN-SCHWINGKREIS
@@ -102,7 +102,7 @@ TEST(ParallelBandwidth, ScreenAndResult) {
   fields(r.term, {"100", "10"}).press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                               PARALLELSCHWINGKREIS

@@ -243,7 +243,7 @@ TEST(SeriesRL, CaseScreenAndResultScreen) {
   r.term.press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
-  expectScreen(r.term.snapshots[r.term.snapshots.size() - 2], R"(
+  expectScreen(r.term.waitFromEnd(2), R"(
 
 
                          INDUKTIVITÄT UND WIRKWIDERSTAND

@@ -119,7 +119,7 @@ TEST(AntennaDistribution, DivisionsEndOnTheEmfResults) {
     fields(r, {run[1], run[2], run[3]});
     r.term.keys("k");
     runToTheEnd(r);
-    test::expectDivisionMessage(r.term.snapshots[r.term.snapshots.size() - 2]);
+    test::expectDivisionMessage(r.term.waitFromEnd(2));
     EXPECT_EQ(r.term.beeps, 1);
     test::emfResults({}).expectOn(r.screen());
   }

@@ -285,7 +285,7 @@ TEST(EmfCase, TerminalVoltageEqualToTheEmfIsTakenAndDividesByZero) {
   fields(r, {"10", "2", "10"});
   r.term.keys("k");
   runToTheEnd(r);
-  const ScreenModel& message = r.term.snapshots[r.term.snapshots.size() - 2];
+  const ScreenModel& message = r.term.waitFromEnd(2);
   test::expectDivisionMessage(message);
   EXPECT_EQ(message.textAt(14, 51, 2), "10");
   EXPECT_EQ(r.term.beeps, 1);
@@ -303,7 +303,7 @@ TEST(EmfCase, CasesEightAndNineDivideByZeroAtTheShortCircuitCurrent) {
     fields(r, {"6", second, third});
     r.term.keys("k");
     runToTheEnd(r);
-    test::expectDivisionMessage(r.term.snapshots[r.term.snapshots.size() - 2]);
+    test::expectDivisionMessage(r.term.waitFromEnd(2));
     EXPECT_EQ(r.screen().textAt(8, 48, 10), "   6.000 V");
     EXPECT_EQ(r.screen().textAt(10, 48, 10), std::string(10, ' ')) << "Ri = 0 shows only its label";
     EXPECT_EQ(r.screen().textAt(20, 48, 10), std::string(10, ' ')) << "Ik keeps its 0";
@@ -386,7 +386,7 @@ TEST(EmfResults, AfterADivisionInAnotherTopicTheQuantitiesKeepTheirUnits) {
   fields(r, {"75", "1", "1000"});
   r.term.keys("k");
   runToTheEnd(r);
-  test::expectDivisionMessage(r.term.snapshots[r.term.snapshots.size() - 2]);
+  test::expectDivisionMessage(r.term.waitFromEnd(2));
   emfResults({" 500.000 mV", "   2.150 kΩ", "   2.150 kΩ", " 250.000 mV", " 250.000 mV", " 116.279 µA", " 232.558 µA"})
       .expectOn(r.screen());
 }

@@ -144,7 +144,7 @@ TEST(LineDropScreen, Bounds) {
     EXPECT_EQ(textAt(r.screen(), 23, 32, "wiederholen  (j/n) "), "wiederholen  (j/n) ");
     EXPECT_EQ(r.term.beeps, 0);
     // The page before the result page: the refused entry overwritten in place.
-    const ScreenModel& fieldsScreen = r.term.snapshots[r.term.snapshots.size() - 2];
+    const ScreenModel& fieldsScreen = r.term.waitFromEnd(2);
     EXPECT_EQ(fieldsScreen.textAt(10 + 2 * b.field, 40, static_cast<int>(b.taken.size())), b.taken);
     EXPECT_EQ(fieldsScreen.rowText(12 + 2 * b.field).substr(0, 9), std::string(9, ' ')) << "no retry prompt";
   }

@@ -90,7 +90,7 @@ TEST(SeriesSources, ExternalResistanceOfMinusNTimesRiEndsOnTheEmfResults) {
   fields(r, {"4", "1.5", "0.5", "-2"});
   r.term.keys("k");
   runToTheEnd(r);
-  test::expectDivisionMessage(r.term.snapshots[r.term.snapshots.size() - 2]);
+  test::expectDivisionMessage(r.term.waitFromEnd(2));
   test::emfResults({"   1.500 V", "   0.500 Ω", "", "", "", "", ""}).expectOn(r.screen());
 }
 

@@ -106,7 +106,7 @@ TEST(WorkAndHeat, BoundsAndRepeat) {
   fields(r, {"0", "2E6", "1E6", "1001", "1000"});
   r.term.keys("xj");
   runToTheEnd(r);
-  const ScreenModel& results = r.term.snapshots[r.term.snapshots.size() - 3];
+  const ScreenModel& results = r.term.waitFromEnd(3);
   EXPECT_EQ(results.textAt(8, 46, 13), "  1000.000 MW");
   EXPECT_EQ(results.textAt(10, 46, 15), "  1000.0   Std.");
   EXPECT_EQ(results.textAt(12, 44, 16), " 1000000.000 MWh");

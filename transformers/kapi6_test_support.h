@@ -117,10 +117,4 @@ inline void expectReadAgain(std::string_view toMenu, char key, std::vector<std::
   EXPECT_NE(left.screen().row(), row) << "the field is left";
 }
 
-// The screen at the wait before the last one.
-inline const frame::ScreenModel& beforeLastWait(const Kapi6Run& r) {
-  EXPECT_GE(r.term.snapshots.size(), 2u);
-  return r.term.snapshots[r.term.snapshots.size() - 2];
-}
-
 }  // namespace kapi6::screens

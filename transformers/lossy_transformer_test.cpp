@@ -255,8 +255,8 @@ TEST(LossyDivision, ADivisionByZeroResumesAtTwoPrimaryMainsScreen) {
   Kapi6Run r;
   r.term.keys(kToLossyCaseMenu).keys("2").line("230").fault(frame::ErrorCode::DivisionByZero).keys("k");
   r.run();
-  EXPECT_EQ(beforeLastWait(r).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
-  EXPECT_EQ(beforeLastWait(r).textAt(10, 60, 3), "230");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(10, 60, 3), "230");
   twoPrimaryMainsScreen().expectOn(r.screen());
 }
 

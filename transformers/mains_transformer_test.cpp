@@ -391,7 +391,7 @@ TEST(MainsDivision, ATinyPowerLeavesNoCrossSectionAndResumesAtTwoPrimaryMainsScr
     enter(r, entries);
     r.term.keys("k");
     r.run();
-    const frame::ScreenModel& message = beforeLastWait(r);
+    const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(message.textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
     EXPECT_EQ(message.colorRow(22).substr(19, 48), std::string(48, 'B'));
     EXPECT_EQ(message.textAt(3, 22, 39), "  N E T Z - T R A N S F O R M A T O R  ");
@@ -410,14 +410,14 @@ TEST(MainsDivision, TheResumedScreenCalculatesAsUsual) {
   r.term.keys("j");
   r.run();
   mainsMethodMenu().expectOn(r.screen());
-  EXPECT_EQ(beforeLastWait(r).textAt(12, 27, 13), " 6766.00 Wdg ");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(12, 27, 13), " 6766.00 Wdg ");
 }
 
 // A result beyond single precision is a formula's error too: it takes the same path.
 TEST(MainsDivision, AnOverflowingCurrentTakesTheSamePath) {
   Kapi6Run r;
   play(r, kToMainsMethodMenu, '1', {"1E-38", "1000", "1000", ""}, "k");
-  EXPECT_EQ(beforeLastWait(r).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(22, 20, 48), "Eingaben nicht zulässig  < nicht logisch >   ◄─┘");
   twoPrimaryMainsScreen().expectOn(r.screen());
 }
 

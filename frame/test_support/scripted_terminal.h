@@ -49,6 +49,8 @@ class ScriptedTerminal : public Terminal {
   // The screen as it stood at each key wait, for tests that look at earlier screens.
   std::vector<ScreenModel> snapshots;
   bool keepSnapshots = false;
+  // The screen at the n-th key wait from the end (1: the last).
+  const ScreenModel& waitFromEnd(std::size_t n) const { return snapshots.at(snapshots.size() - n); }
 
  private:
   std::deque<Key> keys_;
