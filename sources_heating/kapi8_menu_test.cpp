@@ -57,16 +57,7 @@ TEST(Kapi8Menu, UnreadyDriveHasItsOwnMessage) { expectUnreadyDrive(menu()); }
 // The division path resumes at the EMF results, whatever screen the error came from;
 // right after the start every quantity is 0, so only the labels show.
 TEST(Kapi8Menu, EveryArithmeticErrorOfAFormulaEndsOnTheEmfResults) {
-  for (const FormulaError& e : formulaErrors()) {
-    SCOPED_TRACE(e.text);
-    ProgramRun<Kapi8> r;
-    r.term.keys(menu().lead).fault(e.code).keys("k");
-    EXPECT_EQ(r.run().outcome, ScriptedRun::Outcome::ScriptUsedUp);
-    ASSERT_EQ(r.term.snapshots.size(), 3u);
-    menuWithMessage(menu(), *menu().division, menu().division->text).expectOn(r.term.snapshots[1]);
-    EXPECT_EQ(r.term.beeps, 1);
-    test::emfResults({}).expectOn(r.screen());
-  }
+  expectDivisionPath(menu(), [](const frame::ScreenModel& s) { test::emfResults({}).expectOn(s); });
 }
 
 // Each topic key opens its topic's first screen.

@@ -59,17 +59,10 @@ TEST(Kapi6Menu, EveryDisplayMakesTheGeneralErrorHandlerTheInstalledOne) {
 // Whatever screen a formula's error comes from (the menu here), its message stands
 // over it and a key leads to TwoPrimaryMainsScreen.
 TEST(Kapi6Menu, EveryArithmeticErrorOfAFormulaResumesAtTwoPrimaryMainsScreen) {
-  for (const FormulaError& e : formulaErrors()) {
-    SCOPED_TRACE(e.text);
-    ProgramRun<Kapi6> r;
-    r.term.keys(" ").fault(e.code).keys("k");
-    EXPECT_EQ(r.run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
-    ASSERT_EQ(r.term.snapshots.size(), 3u);
-    menuWithMessage(menu(), *menu().division, menu().division->text).expectOn(r.term.snapshots[1]);
-    EXPECT_EQ(r.term.beeps, 1);
-    screens::twoPrimaryMainsScreen().expectOn(r.screen());
-    screens::expectWaitingAt(r.screen(), 10, 50);
-  }
+  expectDivisionPath(menu(), [](const frame::ScreenModel& s) {
+    screens::twoPrimaryMainsScreen().expectOn(s);
+    screens::expectWaitingAt(s, 10, 50);
+  });
 }
 
 TEST(Kapi6Menu, OneOpensTheMainsTransformerAndTwoTheTransformerMenu) {

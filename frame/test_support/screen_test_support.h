@@ -397,7 +397,7 @@ inline const std::vector<FormulaError>& formulaErrors() {
 // banner in the colours given.
 template <class P>
 void expectEachFormulaError(const MenuFacts<P>& f, const frame::HandlerMessage& place, bool ownText,
-                            frame::ColorPair bannerAfter) {
+                            const std::function<void(const frame::ScreenModel&)>& expectAfterKey) {
   for (const FormulaError& e : formulaErrors()) {
     SCOPED_TRACE(e.text);
     ProgramRun<P> r;
@@ -406,7 +406,7 @@ void expectEachFormulaError(const MenuFacts<P>& f, const frame::HandlerMessage& 
     ASSERT_EQ(r.term.snapshots.size(), f.lead.size() + 2);
     menuWithMessage(f, place, ownText ? e.text : place.text).expectOn(r.term.snapshots[f.lead.size()]);
     EXPECT_EQ(r.term.beeps, place.beep ? 1 : 0);
-    menuScreen(f, bannerAfter).expectOn(r.screen());
+    expectAfterKey(r.screen());
   }
 }
 
@@ -416,18 +416,22 @@ template <class P>
 void expectFormulaErrorsShowTheirText(const MenuFacts<P>& f) {
   frame::HandlerMessage place = f.notFound;
   place.beep = true;
-  expectEachFormulaError(f, place, true, frame::NormalText);
+  expectEachFormulaError(f, place, true, [&f](const frame::ScreenModel& s) { menuScreen(f, frame::NormalText).expectOn(s); });
   ProgramRun<P> r;
   r.term.keys(f.lead).fault(frame::ErrorCode::Overflow).press(ctrlEnter());
   expectEndedOnAClearedScreen(r, r.run());
 }
 
 // Every arithmetic error of a formula takes the division path: its message, a key, and
-// the division target (the menu, its banner in the message's colours: nothing sets others).
+// the division target: the menu, its banner in the message's colours (nothing sets
+// others), unless the program resumes elsewhere, which expectAfterKey then checks.
 template <class P>
-void expectDivisionPath(const MenuFacts<P>& f) {
+void expectDivisionPath(const MenuFacts<P>& f,
+                        std::function<void(const frame::ScreenModel&)> expectAfterKey = {}) {
   ASSERT_TRUE(f.division.has_value());
-  expectEachFormulaError(f, *f.division, false, frame::BrightText);
+  if (!expectAfterKey)
+    expectAfterKey = [&f](const frame::ScreenModel& s) { menuScreen(f, frame::BrightText).expectOn(s); };
+  expectEachFormulaError(f, *f.division, false, expectAfterKey);
 }
 
 // One message of the InputErrorMessage family as it must stand: on row 22, its key
