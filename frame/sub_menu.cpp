@@ -14,6 +14,12 @@ void addMenuTexts(std::vector<MenuText>& bars, int col, int first, int last, int
   for (MenuText& bar : menuTexts(col, first, last, width, texts)) bars.push_back(std::move(bar));
 }
 
+std::vector<SubMenuEntry> numberedEntries(std::string_view keys, const std::function<void(char)>& open) {
+  std::vector<SubMenuEntry> entries;
+  for (char key : keys) entries.push_back({key, [open, key] { open(key); }});
+  return entries;
+}
+
 void runSubMenu(TextConsole& con, const SubMenu& menu) {
   std::string keys;
   for (const SubMenuEntry& e : menu.entries) keys += e.key;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ std::vector<MenuText> menuTexts(int col, int first, int last, int width,
 // The same bars added to those of other columns or blocks.
 void addMenuTexts(std::vector<MenuText>& bars, int col, int first, int last, int width,
                   const std::vector<std::pair<int, std::string>>& texts);
+
+// One entry for each key, each opening the screen of its own key (an option or case).
+std::vector<SubMenuEntry> numberedEntries(std::string_view keys, const std::function<void(char)>& open);
 
 // Draws the SubMenu and waits for one of its keys; an entry whose screen returns
 // brings the SubMenu back, drawn anew.

@@ -14,13 +14,10 @@ void RcCircuit::caseMenu(const CaseMenuTexts& texts) {
     bars.push_back({entryRows[i], 7, std::string(texts.left[i])});
     bars.push_back({entryRows[i], 44, std::string(texts.right[i])});
   }
-  std::vector<SubMenuEntry> entries;
-  for (int k = 1; k <= 6; ++k) {
-    entries.push_back({static_cast<char>('0' + k), [this, k] {
-                         runCase(k);
-                         resultScreen();
-                       }});
-  }
+  const std::vector<SubMenuEntry> entries = numberedEntries("123456", [this](char key) {
+    runCase(key - '0');
+    resultScreen();
+  });
   runSubMenu(con, {.title = [this] { header(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 

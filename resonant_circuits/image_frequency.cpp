@@ -30,8 +30,7 @@ void ImageFrequency::imageFrequencyOptionMenu() {
                       {20, "        möglicher Stötsender"}});
   bars.push_back({7, 32, "  berechnen mit.. "});
   SubMenu menu{.title = [this] { imageHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("123456"))
-    menu.entries.push_back({option, [this, option] { imageFrequencyScreen(option); }});
+  menu.entries = numberedEntries("123456", [this](char option) { imageFrequencyScreen(option); });
   runSubMenu(con, menu);
 }
 

@@ -93,8 +93,7 @@ void OscillatorRange::oscillatorRangeOptionMenu() {
                       {22, "        Oszillatorfrequenz bis"}});
   bars.push_back({6, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { rangeHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("12345678"))
-    menu.entries.push_back({option, [this, option] { oscillatorRangeScreen(option); }});
+  menu.entries = numberedEntries("12345678", [this](char option) { oscillatorRangeScreen(option); });
   runSubMenu(con, menu);
 }
 

@@ -26,8 +26,7 @@ void ReceptionPoints::receptionPointsOptionMenu() {
                                           {20, "         zweiter Empfangspunkt"}});
   bars.push_back({7, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { pointsHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("123"))
-    menu.entries.push_back({option, [this, option] { receptionPointsScreen(option); }});
+  menu.entries = numberedEntries("123", [this](char option) { receptionPointsScreen(option); });
   runSubMenu(con, menu);
 }
 

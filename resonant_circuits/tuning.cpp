@@ -95,7 +95,7 @@ void Tuning::tuningOptionMenu() {
                       {20, "         untere Frequenz"}});
   bars.push_back({6, 32, " berechnen mit... "});
   SubMenu menu{.title = [this] { tuningHeader(con); }, .bars = bars, .choice = std::nullopt, .hideCursor = true};
-  for (char option : std::string_view("123456")) menu.entries.push_back({option, [this, option] { tuningScreen(option); }});
+  menu.entries = numberedEntries("123456", [this](char option) { tuningScreen(option); });
   runSubMenu(con, menu);
 }
 

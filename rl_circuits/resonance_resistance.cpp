@@ -211,11 +211,10 @@ void ResonanceResistance::caseMenu(void (ResonanceResistance::*header)(), const 
     for (int i = 0; i < 3; ++i) bars.push_back({first + 1 + i, col, std::string(texts[k][i])});
     bars.push_back({first + 4, col, blank});
   }
-  std::vector<SubMenuEntry> entries;
-  for (int k = 1; k <= 4; ++k) entries.push_back({static_cast<char>('0' + k), [this, k, runCase, result] {
-                                                    (this->*runCase)(k);
-                                                    (this->*result)();
-                                                  }});
+  const std::vector<SubMenuEntry> entries = numberedEntries("1234", [this, runCase, result](char key) {
+    (this->*runCase)(key - '0');
+    (this->*result)();
+  });
   runSubMenu(con, {.title = [this, header] { (this->*header)(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 

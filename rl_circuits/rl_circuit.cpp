@@ -24,11 +24,10 @@ void RlCircuit::caseMenu(const CaseMenuTexts& texts) {
     const int col = k < 3 ? 7 : 44;
     for (int i = 0; i < 4; ++i) bars.push_back({firstRow + i, col, std::string(texts.entries[k][i])});
   }
-  std::vector<SubMenuEntry> entries;
-  for (int k = 1; k <= 6; ++k) entries.push_back({static_cast<char>('0' + k), [this, k] {
-                                                    runCase(k);
-                                                    resultScreen();
-                                                  }});
+  const std::vector<SubMenuEntry> entries = numberedEntries("123456", [this](char key) {
+    runCase(key - '0');
+    resultScreen();
+  });
   runSubMenu(con, {.title = [this] { header(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 
