@@ -576,8 +576,8 @@ TEST(Kapi2AcScreens, PeakVoltageTakesOnlyOneValue) {
 TEST(Kapi2AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
   Kapi2Run r(std::string(kAcMenu) + "1");
   r.fields({"2e8", "5", ""}).go();
-  // The shorter second entry leaves the tail of the first one visible.
-  EXPECT_EQ(r.term.waitFromEnd(2).textAt(12, 48, 3), "5e8");
+  // The refused entry is blanked before the second one is typed.
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(12, 48, 3), "5  ");
   EXPECT_EQ(r.from(11, 46), "     5.00 V");
   EXPECT_EQ(r.from(15, 46), "     7.07 V");
 }

@@ -370,7 +370,7 @@ TEST(Kapi2CapacitanceScreens, FiveCapacitorsInParallel) {
 
                       Kondensator (C3 nF):
 
-                      Kondensator (C4 nF):   4e10
+                      Kondensator (C4 nF):   4
 
                       Kondensator (C5 nF):   5)",
                R"(
@@ -394,7 +394,7 @@ TEST(Kapi2CapacitanceScreens, FiveCapacitorsInParallel) {
 
                       Kondensator (C3 nF):
 
-                      Kondensator (C4 nF):   4e10
+                      Kondensator (C4 nF):   4
 
                       Kondensator (C5 nF):   5
 

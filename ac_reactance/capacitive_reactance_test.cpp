@@ -319,7 +319,7 @@ TEST(Kapi2ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacit
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   // 10^10 nF is within the capacitance's bound; 2 * 10^9 Ω is not within the reactance's.
   r.fields({"1e10", "", "2e9", "5"}).go();
-  EXPECT_EQ(r.term.waitFromEnd(2).textAt(16, 45, 3), "5e9");
+  EXPECT_EQ(r.term.waitFromEnd(2).textAt(16, 45, 3), "5  ");
   EXPECT_EQ(r.from(10, 45), "%10000000.00 µF");
   EXPECT_EQ(r.from(16, 45), "   5.00 Ω");
 }

@@ -55,11 +55,10 @@ std::string ColourCode::readRing(int ring) {
   con.tabTo(10);
   writeNumber(con, static_cast<float>(ring));
   con.writeText(". Farbring:");
-  const int row = con.screen().row();
-  std::string text = readInputLine(con, " ");
+  EnteredLine answer = enterLine(con, " ");
   // The line end after an answer on the bottom row scrolls the screen up.
-  if (row == 24) con.lineEnd();
-  return text;
+  if (answer.lastRow == 24) con.lineEnd();
+  return answer.item;
 }
 
 void ColourCode::errorMessage() {

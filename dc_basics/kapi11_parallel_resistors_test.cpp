@@ -264,8 +264,8 @@ TEST(ThreeParallelResistorScreen, EmptyOrNegativeFieldAskedAgainInPlace) {
   Kapi11Run r;
   r.keys("2j2").lines({"", "-30", "30", "2e9", "30", "30"});
   const frame::ScreenModel& s = r.waiting();
-  EXPECT_EQ(textAt(s, 10, 60, "300 "), "300 ") << "30 over the refused -30";
-  EXPECT_EQ(textAt(s, 13, 60, "309 "), "309 ") << "30 over the refused 2e9";
+  EXPECT_EQ(textAt(s, 10, 60, "30  "), "30  ") << "the refused -30 blanked";
+  EXPECT_EQ(textAt(s, 13, 60, "30  "), "30  ") << "the refused 2e9 blanked";
   EXPECT_EQ(textAt(s, 20, 49, "  10.00 OHM"), "  10.00 OHM");
   EXPECT_EQ(r.term.beeps, 0);
 }

@@ -129,8 +129,8 @@ TEST(SeriesResistorScreen, ValueAboveTheBoundAskedAgainInPlace) {
   Kapi11Run r;
   r.keys("1j").lines({"2e9", "5", "", "", "", ""});
   const frame::ScreenModel& s = r.waiting();
-  // The shorter new entry leaves the tail of the refused one visible.
-  EXPECT_EQ(textAt(s, 10, 61, "5e9 "), "5e9 ");
+  // The refused entry is blanked before the new one is typed.
+  EXPECT_EQ(textAt(s, 10, 61, "5e9 "), "5   ");
   EXPECT_EQ(textAt(s, 20, 49, "   5.00 Ω"), "   5.00 Ω");
 }
 

@@ -237,8 +237,8 @@ TEST(OhmVoltageScreen, AValueAboveItsBoundIsAskedAgainInPlace) {
   Kapi1Run r;
   r.keys(" 2j1").fields({"2000", "2", "500", ""});
   r.last();
-  // The shorter entry overwrites the refused one from the left.
-  EXPECT_EQ(r.at(10, 63, "2000"), "2000");
+  // The refused entry is blanked before the shorter one is typed.
+  EXPECT_EQ(r.at(10, 63, "2000"), "2   ");
   EXPECT_EQ(r.at(13, 63, "500"), "500");
   EXPECT_EQ(r.at(19, 30, "Die Spannung (U) beträgt: 1000.000  V"), "Die Spannung (U) beträgt: 1000.000  V");
 }

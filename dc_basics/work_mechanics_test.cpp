@@ -361,8 +361,8 @@ TEST(WeightForceScreen, AThousandMillionKilogramsAreAskedAgainPromptIncluded) {
   Kapi1Run r;
   r.keys(" 4j2j").fields({"1000000000", "1"});
   r.last();
-  // The second entry overwrites the first behind the prompt written again.
-  EXPECT_EQ(r.at(11, 30, "MASSE (kg)   :1000000000"), "MASSE (kg)   :1000000000");
+  // The first entry is blanked behind the prompt written again.
+  EXPECT_EQ(r.at(11, 30, "MASSE (kg)   :1000000000"), "MASSE (kg)   :1         ");
   const std::string force = "Die Gewichtskraft an der Erdoberfläche beträgt:          9.81 NEWTON";
   EXPECT_EQ(r.at(18, 7, force), force);
 }

@@ -203,12 +203,14 @@ TEST(TimeConstantScreen, FieldsAboveTheirBoundsAreReadAgainInPlace) {
         typeLines(t, {"100000001", "10", "10000000001", "100", "10000000001", ""});
       },
       true);
-  // Each refused value was asked again at its own place, its entry left standing,
+  // Each refused value was asked again at its own place, its entry blanked first,
   // with no message.
-  bool askedAgainInPlace = false;
-  for (const frame::ScreenModel& snap : s->term.snapshots)
-    if (snap.row() == 10 && snap.cursorColumn() == 58 && snap.rowCp437(10).substr(57, 9) == "100000001")
+  bool typed = false, askedAgainInPlace = false;
+  for (const frame::ScreenModel& snap : s->term.snapshots) {
+    if (snap.rowCp437(10).substr(57, 9) == "100000001") typed = true;
+    if (typed && snap.row() == 10 && snap.cursorColumn() == 58 && snap.rowCp437(10).substr(57, 9) == "         ")
       askedAgainInPlace = true;
+  }
   EXPECT_TRUE(askedAgainInPlace);
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(10, 58, 10), "  10.00 kΩ");

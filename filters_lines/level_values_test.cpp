@@ -224,10 +224,11 @@ TEST(LevelValues, VoltageGainInputOfOneGigaVoltIsAskedAgainUntilAnOutputCanPass)
   expectTexts(s, {{14, 48, "% 250.00D+06 mV"}, {16, 48, "% 100.00D+07 mV"}, {18, 48, "  12.041 dB    1.386 Np"}});
 }
 
-TEST(LevelValues, AFieldAskedAgainKeepsTheEarlierEntryVisible) {
+TEST(LevelValues, AFieldAskedAgainShowsOnlyItsNewEntry) {
   Kapi7Run s;
   openLevelScreen(s, '1').enter({"10", "10.5", "11"}).run();
-  EXPECT_EQ(s.text(16, 52, 4), "11.5");
+  // 11 was refused as well: asked a third time, with nothing of either entry left.
+  EXPECT_EQ(s.text(16, 52, 4), "    ");
   EXPECT_EQ(s.waitingAt(), std::make_pair(16, 52));
   EXPECT_EQ(s.text(18, 27, 23), std::string(23, ' '));
 }

@@ -68,7 +68,7 @@ class Sample : public Program {
 
 TEST(CalcScreenToolkit, FieldsCheckFormulasAndResultsInPlace) {
   screentest::ProgramRun<Sample> r;
-  // A current above its bound is asked again in place, over the earlier entry;
+  // A current above its bound is asked again in place, the earlier entry blanked;
   // G = 0.5 passes above(0).atMost(1).
   r.term.line("2000").line("2").line("").line("0.5").keys("j");
   r.run();
@@ -77,7 +77,7 @@ TEST(CalcScreenToolkit, FieldsCheckFormulasAndResultsInPlace) {
   expectScreen(r.term.waitFromEnd(2), R"(
 
 
-    STROM      (I) A: 2000
+    STROM      (I) A: 2
     WIDERSTAND (R) Ω:
     LEITWERT   (G) S: 0.5
 

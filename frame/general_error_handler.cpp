@@ -15,9 +15,8 @@ void showMessage(TextConsole& con, const HandlerMessage& m) {
   con.lineEnd();
 }
 
-// Steps 4 and 5: a key; Ctrl+Enter ends the program, any other key goes on.
+// A key; Ctrl+Enter ends the program, any other key goes on.
 void waitForKeyOrEnd(TextConsole& con) {
-  con.setColors(NormalText);
   Key k = con.waitKey();
   if (k == Key(1, CtrlEnterChar)) {
     con.clearScreen();
@@ -42,6 +41,7 @@ ErrorTrap::Handler generalErrorHandler(TextConsole& con, ErrorTrap& trap, Genera
       own.text = errorText(error);
       own.beep = true;
       showMessage(con, own);
+      // The menu is drawn in the message's colours, as after a division message.
       waitForKeyOrEnd(con);
       jumpTo(mainMenu);
     }
@@ -54,6 +54,7 @@ ErrorTrap::Handler generalErrorHandler(TextConsole& con, ErrorTrap& trap, Genera
     } else if (error == static_cast<int>(ErrorCode::FileNotFound)) {
       showMessage(con, table.fileNotFound);
     }
+    con.setColors(NormalText);
     waitForKeyOrEnd(con);
   };
 }

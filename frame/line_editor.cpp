@@ -226,7 +226,7 @@ std::optional<std::string> lineItem(std::string_view line) {
   return std::string(line.substr(i, end - i));
 }
 
-std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
+EnteredLine enterLine(TextConsole& con, std::string_view promptUtf8) {
   ScreenModel& s = ConsoleInternals::screen(con);
   CursorKeeper keeper(s);
   const std::string prompt = toCp437(promptUtf8);
@@ -235,9 +235,13 @@ std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
   int start = cellOf(s.row(), s.writeColumn());
   for (;;) {
     int lineStart = putText(s, start, prompt);
+    if (lineStart < ProgramCells && s.entryStartsAt(rowOfCell(lineStart), colOfCell(lineStart)))
+      s.blankEntry(s.entryAt(rowOfCell(lineStart), colOfCell(lineStart)));
     LineEditor editor(con, lineStart);
     std::string line = editor.run();
     int end = lineStart + static_cast<int>(line.size());
+    if (lineStart < ProgramCells)
+      s.markEntry(rowOfCell(lineStart), colOfCell(lineStart), static_cast<int>(line.size()));
     // The row of the last character written, where the line end goes from.
     int lastRow = end > start ? rowOfCell(std::min(end, ProgramCells) - 1) : firstRow;
 
@@ -245,7 +249,7 @@ std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
       // On row 24 the line end would scroll; the write position goes where it would
       // have landed.
       s.setCursorPosition(std::min(lastRow + 1, LastRow), 1);
-      return *item;
+      return {*item, lastRow};
     }
 
     // Two rows below the line, but never lower than row 23: a scroll would leave the
@@ -261,6 +265,10 @@ std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
     firstRow = retryRow;
     s.setCursorPosition(retryRow, 1);
   }
+}
+
+std::string readInputLine(TextConsole& con, std::string_view promptUtf8) {
+  return enterLine(con, promptUtf8).item;
 }
 
 }  // namespace frame

@@ -272,13 +272,63 @@ TEST_F(LineEditorTest, LineIsRefusedPastTheEndOfRow24AndTheScreenDoesNotScroll) 
   EXPECT_EQ(con.screen().writeColumn(), 1);
 }
 
-TEST_F(LineEditorTest, EarlierTextBehindAShorterEntryStaysVisible) {
+TEST_F(LineEditorTest, ALineReadAgainWhereAnEntryStartedBlanksThatEntryFirst) {
+  term.keepSnapshots = true;
+  con.setColors(BrightText);
   EXPECT_EQ(read(9, 58, {ch('1'), ch('2'), ch('3'), ch('4'), ch('5'), ch(EnterChar)}), "12345");
+  con.setColors(NormalText);
+  con.writeAt(9, 40, "Label:");
   EXPECT_EQ(read(9, 58, {ch('9'), ch(EnterChar)}), "9");
-  EXPECT_EQ(row(9), rowOf({{58, "92345"}}));
+  // Blanked before the first key, in the cells' own colours; the label stays.
+  ASSERT_EQ(term.snapshots.size(), 8u);
+  const ScreenModel& waiting = term.snapshots[6];
+  EXPECT_EQ(waiting.rowText(9), rowOf({{40, "Label:"}}));
+  EXPECT_EQ(waiting.colorRow(9).substr(57, 5), "BBBBB");
+  EXPECT_EQ(row(9), rowOf({{40, "Label:"}, {58, "9"}}));
+}
+
+TEST_F(LineEditorTest, OnlyTheTypedCellsOfAnEarlierEntryAreBlanked) {
+  EXPECT_EQ(read(9, 58, {ch('1'), ch('2'), ch('3'), ch('4'), ch('5'), ch('6'), ch(EnterChar)}), "123456");
+  // A text written into the entry since: its cells are no longer the entry's.
+  con.writeAt(9, 61, "xy");
+  EXPECT_EQ(read(9, 58, {ch('7'), ch(EnterChar)}), "7");
+  EXPECT_EQ(row(9), rowOf({{58, "7"}, {61, "xy"}}));
+  // A line started inside an earlier entry is no re-read of it: nothing is blanked.
+  EXPECT_EQ(read(12, 58, {ch('1'), ch('2'), ch('3'), ch('4'), ch(EnterChar)}), "1234");
+  EXPECT_EQ(read(12, 59, {ch('9'), ch(EnterChar)}), "9");
+  EXPECT_EQ(row(12), rowOf({{58, "1934"}}));
   // Taking back a character typed now blanks only what this line wrote.
-  EXPECT_EQ(read(9, 58, {ch('7'), ch('7'), Bs, ch(EnterChar)}), "7");
-  EXPECT_EQ(row(9), rowOf({{58, "7 345"}}));
+  EXPECT_EQ(read(14, 58, {ch('7'), ch('7'), Bs, ch(EnterChar)}), "7");
+  EXPECT_EQ(row(14), rowOf({{58, "7"}}));
+}
+
+TEST_F(LineEditorTest, AClearedScreenHoldsNoEntries) {
+  EXPECT_EQ(read(9, 58, {ch('1'), ch('2'), ch('3'), ch(EnterChar)}), "123");
+  con.clearScreen();
+  con.writeAt(9, 58, "abc");
+  EXPECT_EQ(read(9, 58, {ch('7'), ch(EnterChar)}), "7");
+  EXPECT_EQ(row(9), rowOf({{58, "7bc"}}));
+}
+
+TEST_F(LineEditorTest, EnteredLineTellsTheRowItEndedOn) {
+  struct Case {
+    int row, col;
+    std::vector<Key> keys;
+    int lastRow;
+  } cases[] = {
+      {23, 5, {ch('1'), ch(EnterChar)}, 23},
+      {24, 5, {ch(EnterChar)}, 24},
+      {23, 79, {ch('1'), ch('2'), ch('3'), ch(EnterChar)}, 24},
+      // Refused on row 22, typed again at column 1 of row 24.
+      {22, 10, {ch('1'), ch(','), ch('5'), ch(EnterChar), ch('2'), ch(EnterChar)}, 24},
+  };
+  for (const Case& c : cases) {
+    ScriptedTerminal t;
+    TextConsole console(t);
+    for (const Key& k : c.keys) t.key(k);
+    console.setCursorPosition(c.row, c.col);
+    EXPECT_EQ(enterLine(console, " ").lastRow, c.lastRow) << c.row << "," << c.col;
+  }
 }
 
 TEST(LineItem, SplitsTheLineIntoItsItem) {

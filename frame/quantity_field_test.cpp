@@ -72,8 +72,8 @@ TEST_F(QuantityFieldTest, FieldBreakingItsBoundIsAskedAgainInPlaceWithoutAMessag
   });
   EXPECT_EQ(r.value(), 12.0f);
   EXPECT_EQ(seen, (std::vector<float>{50000.0f, 12.0f}));
-  // The shorter entry leaves the earlier tail visible; nothing else was written.
-  EXPECT_EQ(row(10), rowOf({{38, "Widerstand      kΩ:"}, {58, "12000"}}));
+  // The refused entry is blanked before the new one is typed; nothing else was written.
+  EXPECT_EQ(row(10), rowOf({{38, "Widerstand      kΩ:"}, {58, "12"}}));
   for (int r2 = 11; r2 <= 24; ++r2) EXPECT_EQ(row(r2), rowOf({})) << "row " << r2;
   EXPECT_EQ(term.beeps, 0);
   EXPECT_EQ(con.screen().row(), 11);
@@ -107,8 +107,7 @@ TEST_P(UnstorableNumber, BreaksTheBoundAndTheFieldIsAskedAgain) {
   });
   EXPECT_EQ(s.value(), 7.0f);
   EXPECT_EQ(asked, 1);  // the number that could not be stored never reached the bound test
-  std::string tail = std::string(GetParam().typed).substr(1);
-  EXPECT_EQ(row(10), rowOf({{58, "7" + tail}}));
+  EXPECT_EQ(row(10), rowOf({{58, "7"}}));
   EXPECT_EQ(row(11), rowOf({}));
   EXPECT_EQ(term.beeps, 0);
 }
@@ -141,7 +140,8 @@ TEST_F(QuantityFieldTest, AfterARefusedLineTheBoundIsAskedAgainAtTheFieldsPlace)
   Single s;
   readField(con, s, 10, 58, [](Real v) { return v > Real(1000); });
   EXPECT_EQ(s.value(), 3.0f);
-  EXPECT_EQ(row(10), rowOf({{58, "3,5"}}));
+  // The refused line at the field's place goes; the retry below it stays as typed.
+  EXPECT_EQ(row(10), rowOf({{58, "3"}}));
   EXPECT_EQ(row(12), rowOf({{1, "Korrigieren Sie die Eingabe"}}));
   EXPECT_EQ(row(13), rowOf({{1, "5000"}}));
 }
@@ -151,7 +151,7 @@ TEST_F(QuantityFieldTest, LabelAsPromptIsWrittenAtTheFieldEachTime) {
   Single s;
   readField(con, s, 6, 3, [](Real v) { return v > Real(10000); }, "C1 = ");
   EXPECT_EQ(s.value(), 5.0f);
-  EXPECT_EQ(row(6), rowOf({{3, "C1 = 50000"}}));
+  EXPECT_EQ(row(6), rowOf({{3, "C1 = 5"}}));
 }
 
 TEST_F(QuantityFieldTest, OtherErrorsOfTheBoundTestReachTheCaller) {

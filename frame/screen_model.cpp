@@ -14,6 +14,7 @@ void ScreenModel::clearScreen() {
   blank.fg = 7;
   for (int r = 1; r <= 24; ++r)
     for (int c = 1; c <= Cols; ++c) at(r, c) = blank;
+  std::fill(entries_.begin(), entries_.begin() + index(24, Cols) + 1, 0);
   row_ = 1;
   col_ = 1;
 }
@@ -27,9 +28,15 @@ void ScreenModel::setColors(ColorPair c) { colors_ = c; }
 
 void ScreenModel::scrollUp() {
   for (int r = 1; r < 24; ++r)
-    for (int c = 1; c <= Cols; ++c) at(r, c) = at(r + 1, c);
+    for (int c = 1; c <= Cols; ++c) {
+      at(r, c) = at(r + 1, c);
+      entries_[index(r, c)] = entries_[index(r + 1, c)];
+    }
   Cell blank{' ', 7, static_cast<std::uint8_t>(colors_.bg & 7), false};
-  for (int c = 1; c <= Cols; ++c) at(24, c) = blank;
+  for (int c = 1; c <= Cols; ++c) {
+    at(24, c) = blank;
+    entries_[index(24, c)] = 0;
+  }
 }
 
 void ScreenModel::lineEnd() {
@@ -49,7 +56,31 @@ void ScreenModel::writeChar(std::uint8_t ch) {
   cell.fg = static_cast<std::uint8_t>(colors_.fg & 15);
   cell.bg = static_cast<std::uint8_t>(colors_.bg & 7);
   cell.blink = colors_.fg >= 16;
+  entries_[index(row_, col_)] = 0;
   ++col_;
+}
+
+int ScreenModel::markEntry(int row, int col, int length) {
+  if (length <= 0) return 0;
+  const int entry = ++lastEntry_;
+  const int first = index(row, col);
+  const int end = std::min(first + length, index(24, Cols) + 1);
+  for (int i = first; i < end; ++i) entries_[i] = entry;
+  return entry;
+}
+
+bool ScreenModel::entryStartsAt(int row, int col) const {
+  const int i = index(row, col);
+  return entries_[i] != 0 && (i == 0 || entries_[i - 1] != entries_[i]);
+}
+
+void ScreenModel::blankEntry(int entry) {
+  if (entry == 0) return;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i] != entry) continue;
+    cells_[i].ch = ' ';
+    entries_[i] = 0;
+  }
 }
 
 void ScreenModel::writeCp437(std::string_view text) {

@@ -75,11 +75,22 @@ class ScreenModel {
   // The whole screen as 25 lines of UTF-8 text.
   std::string dump() const;
 
+  // Typed entries: the line editor marks the cells of a line it took, and any later
+  // write into a cell takes that cell's mark away, so a mark always means the
+  // character typed there still stands. 0 means no entry.
+  int markEntry(int row, int col, int length);
+  int entryAt(int row, int col) const { return entries_[index(row, col)]; }
+  // Whether an entry begins at the cell (rather than running through it).
+  bool entryStartsAt(int row, int col) const;
+  // Every cell still marked with the entry becomes a blank in its own colours.
+  void blankEntry(int entry);
 
  private:
   static int index(int row, int col) { return (row - 1) * Cols + (col - 1); }
   void scrollUp();
   std::array<Cell, Rows * Cols> cells_{};
+  std::array<int, Rows * Cols> entries_{};
+  int lastEntry_ = 0;
   ColorPair colors_ = NormalText;
   int row_ = 1;
   int col_ = 1;

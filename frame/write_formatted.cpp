@@ -7,7 +7,7 @@ namespace frame {
 namespace {
 template <class T>
 void write(TextConsole& con, std::string_view pattern, T value, LineEnd end) {
-  con.writeCodes(formatNumber(toCp437(pattern), value));
+  con.writeValue(formatNumber(toCp437(pattern), value));
   if (end == LineEnd::Yes) con.lineEnd();
 }
 }  // namespace
@@ -18,7 +18,7 @@ void writeFormatted(TextConsole& con, std::string_view pattern, float value, Lin
 void writeFormatted(TextConsole& con, std::string_view pattern, double value, LineEnd end) {
   write(con, pattern, value, end);
 }
-void writeNumber(TextConsole& con, float value) { con.writeCodes(plainNumber(value)); }
-void writeNumber(TextConsole& con, double value) { con.writeCodes(plainNumber(value)); }
+void writeNumber(TextConsole& con, float value) { con.writeValue(plainNumber(value)); }
+void writeNumber(TextConsole& con, double value) { con.writeValue(plainNumber(value)); }
 
 }  // namespace frame

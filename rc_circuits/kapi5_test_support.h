@@ -325,7 +325,7 @@ struct BoundCase {
 
 inline void PrintTo(const BoundCase& p, std::ostream* os) { printCase(*os, p.key, p.fields); }
 
-// Asked again in place and silently: the typed text stays, the cursor is back on it.
+// Asked again in place and silently: the refused text is blanked, the cursor is back on it.
 inline void expectAskedAgainInPlace(const Topic& t, const BoundCase& p) {
   Session s;
   s.toCase(t.menuKey, p.key).fields(p.fields).run();
@@ -333,7 +333,7 @@ inline void expectAskedAgainInPlace(const Topic& t, const BoundCase& p) {
   EXPECT_EQ(at.row(), p.row);
   EXPECT_EQ(at.cursorColumn(), p.col);
   const std::string& typed = p.fields.back();
-  EXPECT_EQ(cells(at, p.row, p.col, static_cast<int>(typed.size())), typed);
+  EXPECT_EQ(cells(at, p.row, p.col, static_cast<int>(typed.size())), std::string(typed.size(), ' '));
   EXPECT_EQ(s.row(22).find("falsche"), std::string::npos);
   EXPECT_EQ(s.term.beeps, 0);
 }

@@ -225,10 +225,10 @@ TEST(SeriesBound, ABoundIsItsOwnCasesAndIsIncluded) {
   Session wide;
   wide.toCase('1', '6').fields({"2E6"}).run();
   EXPECT_EQ(wide.screen().row(), 12);
-  // A re-asked field overwrites its earlier entry from the left; 10^9 itself is taken.
+  // A re-asked field blanks its earlier entry first; 10^9 itself is taken.
   Session s;
   s.toCase('1', '1').fields({"1.1E9", "1E9"}).run();
-  EXPECT_EQ(cells(s.screen(), 10, 57, 6), "1E9E9 ");
+  EXPECT_EQ(cells(s.screen(), 10, 57, 6), "1E9   ");
   EXPECT_EQ(s.screen().row(), 12);
   Session shown;
   shown.toCase('1', '1').fields({"1.1E9", "1E9", "100", "1", "10"}).run();

@@ -331,8 +331,9 @@ TEST(TuningScreen, ValuesOutsideTheirRangeAreReadAgainInPlace) {
   // Option 3 takes Ca up to 10^9 and Vc up to 10^3; option 2 Vc up to 10^6.
   Kapi3Run three(after(kOptionMenu, '3', "1000000128|5|1001|"));
   EXPECT_EQ(three.term.snapshots.back().row(), 13);
-  EXPECT_EQ(textAt(three.screen(), 10, 51, "5000000128"), "5000000128") << "the earlier entry's tail stays";
-  EXPECT_EQ(textAt(three.screen(), 13, 51, "1001"), "1001");
+  EXPECT_EQ(textAt(three.screen(), 10, 51, "5000000128"), "5         ") << "the refused entry blanked";
+  // Asked again: the refused entry is blanked before the next one is typed.
+  EXPECT_EQ(textAt(three.screen(), 13, 51, "1001"), "    ");
   Kapi3Run two(after(kOptionMenu, '2', "400|1000000|"));
   EXPECT_EQ(two.term.snapshots.back().row(), 16);
   EXPECT_EQ(two.term.beeps + three.term.beeps, 0);

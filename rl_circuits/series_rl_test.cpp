@@ -456,7 +456,7 @@ TEST(SeriesRL, CaseFourVoltageOfZeroStartsTheEntryAgainAtTheFirstField) {
          │       │
          o       █
          │       █ Ul
-         o       █                Wirkwiderstand  Ω : 200
+         o       █                Wirkwiderstand  Ω : 2
     f Hz(U)      │
          o      ┌┴┐               Induktivität   mH : 10
          │      │R│ Uw
@@ -496,8 +496,8 @@ TEST(SeriesRL, FieldsOutsideTheirRangeAreReadAgainInPlace) {
   toCaseMenu(c3.term, '1').keys("3");
   fields(c3.term, {"2e8"}).keys("7");
   c3.run();
-  // Still at the R field: the new entry over the old one, whose tail stays.
-  EXPECT_EQ(screentest::textAt(c3.screen(), 10, 35, "Wirkwiderstand   Ω : 7e8"), "Wirkwiderstand   Ω : 7e8");
+  // Still at the R field: the old entry blanked, the new one typed in its place.
+  EXPECT_EQ(screentest::textAt(c3.screen(), 10, 35, "Wirkwiderstand   Ω : 7e8"), "Wirkwiderstand   Ω : 7  ");
   EXPECT_EQ(c3.screen().textAt(12, 55, 10), std::string(10, ' ')) << "the next field not reached";
 }
 

@@ -271,8 +271,8 @@ TEST(EmfCase, TerminalVoltageAboveTheEmfIsAskedAgainInPlace) {
   fields(r, {"12", "1", "130", "0", "-3"});
   r.term.keys("11");
   runToTheEnd(r);
-  // Each entry overwrote the one before from the left, at the field's own place.
-  EXPECT_EQ(r.screen().textAt(14, 51, 4), "110 ");
+  // Each entry blanked the one before, at the field's own place.
+  EXPECT_EQ(r.screen().textAt(14, 51, 4), "11  ");
   EXPECT_EQ(r.screen().rowText(16), std::string(80, ' '));
 }
 

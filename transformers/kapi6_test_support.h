@@ -102,14 +102,14 @@ inline void play(Kapi6Run& r, std::string_view toMenu, char key, const std::vect
 }
 
 // A value outside the range of the field at row, col is read again in place, without
-// a Beep, over the text typed before; a value inside then leaves the field.
+// a Beep, the refused text blanked first; a value inside then leaves the field.
 inline void expectReadAgain(std::string_view toMenu, char key, std::vector<std::string> entries, int row, int col,
                             const std::string& refused, const std::string& accepted) {
   entries.push_back(refused);
   Kapi6Run again;
   play(again, toMenu, key, entries);
   expectWaitingAt(again.screen(), row, col);
-  EXPECT_EQ(again.screen().textAt(row, col, static_cast<int>(refused.size())), refused);
+  EXPECT_EQ(again.screen().textAt(row, col, static_cast<int>(refused.size())), std::string(refused.size(), ' '));
   EXPECT_EQ(again.term.beeps, 0);
   entries.push_back(accepted);
   Kapi6Run left;

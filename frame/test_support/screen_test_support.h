@@ -411,12 +411,13 @@ void expectEachFormulaError(const MenuFacts<P>& f, const frame::HandlerMessage& 
 }
 
 // A program without a division path shows a formula's error in its own text, with a
-// Beep, at the place of the missing-file message; a key leads to the menu, Ctrl+Enter ends.
+// Beep, at the place of the missing-file message; a key leads to the menu, drawn in the
+// message's bright colours as after a division message; Ctrl+Enter ends.
 template <class P>
 void expectFormulaErrorsShowTheirText(const MenuFacts<P>& f) {
   frame::HandlerMessage place = f.notFound;
   place.beep = true;
-  expectEachFormulaError(f, place, true, [&f](const frame::ScreenModel& s) { menuScreen(f, frame::NormalText).expectOn(s); });
+  expectEachFormulaError(f, place, true, [&f](const frame::ScreenModel& s) { menuScreen(f, frame::BrightText).expectOn(s); });
   ProgramRun<P> r;
   r.term.keys(f.lead).fault(frame::ErrorCode::Overflow).press(ctrlEnter());
   expectEndedOnAClearedScreen(r, r.run());
