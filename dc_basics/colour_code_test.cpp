@@ -250,6 +250,50 @@ TEST(ColourCodeScreen, ThreeEmptyAnswersScrollTheScreen) {
 )");
 }
 
+// A ring refused for its comma is typed again on row 24, and the line end after that
+// answer scrolls as well: the next prompt stands below it.
+TEST(ColourCodeScreen, AnAnswerRetypedOnRow24ScrollsTheScreen) {
+  Kapi1Run r;
+  r.keys(" 1").fields({"", "", "r", "s", "r,s", "r", ""});
+  expectScreen(r.last(), R"(
+
+
+                         ┌─█─█─█─────█─┐
+               ──────────┤ █ █ █     █ ├──────────
+                         └─█─█─█─────█─┘
+               1.Ziffer────┘ │ │     └────Toleranz
+                             │ │
+               2.Ziffer──────┘ └──Multiplikator
+
+               Sie brauchen nur den bestimmten Buchstaben eingeben
+
+     schwarz,braun,rot,orange,gelb,grün,blau,violett,grau,weiss,silber,gold
+
+             Ist der 4.Farbring nicht bekannt, drücken sie Enter
+
+          1 . Farbring:
+          1 . Farbring:
+          1 . Farbring: r
+          2 . Farbring: s              Widerstandswert =   2.0 kΩ
+          3 . Farbring: r,s
+Korrigieren Sie die Eingabe            Toleranz        =  20.0 %
+ r
+          4 . Farbring:        weiter (j/n))",
+               R"(
+
+
+
+
+
+
+
+
+
+
+
+     R       R     R   R      R       R  R   R         R  R      R        R)");
+}
+
 TEST(ColourCodeScreen, YesEntersTheScreenAnewNoLeadsToTheMainMenu) {
   Kapi1Run r;
   r.keys(" 1").fields({"g", "v", "r", ""}).keys("xj");

@@ -477,5 +477,39 @@ TEST(ThreeResistorDividerScreen, JStartsItAnewAndNGoesToTheMenu) {
   EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
+TEST(TwoResistorDividerScreen, AResultOverALongerEntryLeavesNothingOfIt) {
+  Kapi11Run r;
+  r.keys("3xj1").lines({"1000", "3000", "1.58976e+06", "", "", ""});
+  expectScreen(r.waiting(), R"(
+
+                 ╔═══════════════════════════════════════╗
+                 ║ SPANNUNGSTEILER MIT ZWEI WIDERSTÄNDEN ║
+                 ╚═══════════════════════════════════════╝
+
+
+
+     ┌──────────(I)─────────┐                 Widerstand   R1 Ω: 1000.00 Ω
+     │                      │
+     │            ┬       ┌─┴─┐               Widerstand   R2 Ω:    3.00 kΩ
+     │          (U1)      │   │ R1
+     │            │       │   │               Spannung     U1 V: 1589.76 kV
+     o            ┴       └─┬─┘
+    (Ug)                    o                 Spannung     U2 V: 4769.28 kV
+     o            ┬       ┌─┴─┐
+     │            │       │   │               Ges.Spannung Ug V: 6359.04 kV
+     │          (U2)      │   │ R2
+     │            ┴       └─┬─┘               Strom        I  A:    1.59 kA
+     │                      │
+     └──────────────────────┘
+
+
+                                  WEITER (J/N))",
+               R"(
+
+                 RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                 RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                 RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
+}
+
 }  // namespace
 }  // namespace kapi11::tests

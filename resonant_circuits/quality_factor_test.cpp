@@ -377,5 +377,136 @@ TEST(Bandwidth, ExactlyTwoOfTheThreeValues) {
   }
 }
 
+// A result written where a longer entry was typed leaves nothing of that entry; an
+// empty field's place is written as it stands.
+TEST(CoilQuality, AResultOverALongerEntryLeavesNothingOfIt) {
+  Kapi3Run quality(after(kCoil, "455|100||57.148|"));
+  expectScreen(quality.screen(), R"(
+
+
+                                    SPULENGÜTE
+
+
+
+                                 nur drei Eingaben
+
+
+                      Resonanzfrequenz    kHz: 455.00 kHz
+
+                      Induktivität         µH: 100.00 µH
+
+                      Verlustwiderstand     Ω:   5.00 Ω
+
+                      Gütefaktor             :  57.15
+
+
+
+
+
+
+                                   WEITER (J/N))",
+               R"(
+
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                   BBBBBBBBBBBB)");
+  Kapi3Run inductance(after(kCoil, "455|10000000|10||"));
+  expectScreen(inductance.screen(), R"(
+
+
+                                    SPULENGÜTE
+
+
+
+                                 nur drei Eingaben
+
+
+                      Resonanzfrequenz    kHz: 455.00 kHz
+
+                      Induktivität         µH:  10.00 H
+
+                      Verlustwiderstand     Ω:  10.00 Ω
+
+                      Gütefaktor             :%2857400.00
+
+
+
+
+
+
+                                   WEITER (J/N))",
+               R"(
+
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+                                   BBBBBBBBBBBB)");
+}
+
+// A number that cannot be stored is refused and the field read again at its place,
+// blank: the screen as the next field waits.
+TEST(CoilQuality, AnUnstorableEntryIsBlankedBeforeTheFieldIsReadAgain) {
+  Kapi3Run r(after(kCoil, "1E999|455|"));
+  expectScreen(r.screen(), R"(
+
+
+                                    SPULENGÜTE
+
+
+
+                                 nur drei Eingaben
+
+
+                      Resonanzfrequenz    kHz:  455
+
+                      Induktivität         µH:
+
+                      Verlustwiderstand     Ω:
+
+                      Gütefaktor             :)",
+               R"(
+
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR
+                                  RRRRRRRRRRRRRR)");
+}
+
 }  // namespace
 }  // namespace kapi3

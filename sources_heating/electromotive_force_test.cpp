@@ -391,5 +391,35 @@ TEST(EmfResults, AfterADivisionInAnotherTopicTheQuantitiesKeepTheirUnits) {
       .expectOn(r.screen());
 }
 
+// The terminal voltage, read again for its relation to the EMF: the refused entry is
+// blanked first; the screen as the third value is typed.
+TEST(EmfCase, AVoltageReadAgainForTheEmfShowsOnlyTheNewEntry) {
+  Kapi8Run r;
+  r.term.keys(kToCaseMenu).keys("3");
+  fields(r, {"12", "1", "130", "11"});
+  runToTheEnd(r);
+  // The last wait on the entry screen: the Enter after "11".
+  expectScreen(r.term.waitFromEnd(2), R"(
+
+
+                     Klemmenspannung und Kurzschlußstrom
+
+
+
+
+
+
+                        Klemmenspannung EMK E  V: 12
+
+                        Innenwiderstand    Ri  Ω: 1
+
+                        Klemmensp. bei Belast. V: 11)",
+               R"(
+
+                   RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                   RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                   RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
+}
+
 }  // namespace
 }  // namespace kapi8

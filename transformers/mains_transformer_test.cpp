@@ -421,5 +421,37 @@ TEST(MainsDivision, AnOverflowingCurrentTakesTheSamePath) {
   twoPrimaryMainsScreen().expectOn(r.screen());
 }
 
+// A refused longer entry is blanked before the field is read again, so the shorter one
+// that follows stands alone: the screen at the next field.
+TEST(MainsBounds, AFieldReadAgainShowsOnlyTheNewEntry) {
+  Kapi6Run r;
+  play(r, kToMainsMethodMenu, '1', {"10001", "230"});
+  screentest::expectScreen(r.screen(), R"(
+
+
+                       N E T Z - T R A N S F O R M A T O R
+
+
+
+
+
+
+                        Spannung primär   Up V:  230
+
+
+                        Spannung sekundär Us V:
+
+
+                        Strom sekundär    Is A:
+
+
+                        Eisenquerschnitt   cm²:)",
+               R"(
+
+                     RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                     RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
+                     RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
+}
+
 }  // namespace
 }  // namespace kapi6::screens
