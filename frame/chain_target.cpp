@@ -51,6 +51,12 @@ int unstartable(const std::string& path) {
 
 }  // namespace
 
+bool namesChainTarget(std::string_view dosName, std::string_view fileName) {
+  if (!validName(dosName)) return false;
+  const std::vector<std::string> wanted = wantedNames(dosName);
+  return std::find(wanted.begin(), wanted.end(), upper(fileName)) != wanted.end();
+}
+
 ErrorCode chainError(int errnoValue) {
   switch (errnoValue) {
     case ENOENT:
@@ -72,7 +78,6 @@ ErrorCode chainError(int errnoValue) {
 
 ChainLookup lookUpChainTarget(const std::string& dir, std::string_view dosName) {
   if (!validName(dosName)) return {{}, ErrorCode::BadFileName};
-  const std::vector<std::string> wanted = wantedNames(dosName);
 
   DIR* d = opendir(dir.c_str());
   if (d == nullptr) return {{}, chainError(errno)};
@@ -80,7 +85,7 @@ ChainLookup lookUpChainTarget(const std::string& dir, std::string_view dosName) 
   errno = 0;
   while (const dirent* e = readdir(d)) {
     std::string entry = e->d_name;
-    if (std::find(wanted.begin(), wanted.end(), upper(entry)) != wanted.end()) found.push_back(entry);
+    if (namesChainTarget(dosName, entry)) found.push_back(entry);
   }
   int readError = errno;
   closedir(d);

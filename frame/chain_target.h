@@ -18,6 +18,10 @@ namespace frame {
 // no file handle is free, DiskNotReady when the medium fails.
 std::string findChainTarget(const std::string& dir, std::string_view dosName);
 
+// Whether a file of that name is the program file dosName names, by the rule above;
+// never for a name that is no plain file name.
+bool namesChainTarget(std::string_view dosName, std::string_view fileName);
+
 // The same lookup reporting its error instead of raising it.
 struct ChainLookup {
   std::string path;

@@ -1,8 +1,8 @@
 #include "frame/test_support/scripted_terminal.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "frame/chain_target.h"
 #include "frame/cp437.h"
 #include "frame/runtime_error.h"
 
@@ -35,11 +35,9 @@ Key ScriptedTerminal::readKey(const ScreenModel& screen) {
 void ScriptedTerminal::chainProgram(const ScreenModel&, std::string_view target) {
   std::string name(target);
   chainAttempts.push_back(name);
-  std::string base = name;
-  std::transform(base.begin(), base.end(), base.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (base.size() > 4 && base.compare(base.size() - 4, 4, ".EXE") == 0) base.resize(base.size() - 4);
-  if (available.count(base)) throw ProgramChained{name};
+  if (std::any_of(available.begin(), available.end(),
+                  [&](const std::string& file) { return namesChainTarget(target, file); }))
+    throw ProgramChained{name};
   raise(static_cast<ErrorCode>(failureError));
 }
 

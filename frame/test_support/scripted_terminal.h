@@ -30,7 +30,8 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& line(std::string_view utf8Text);
   ScriptedTerminal& key(const Key& k);
 
-  // Program names (as the chain targets' base names, e.g. "FOLVAR") that exist.
+  // The program files that exist (e.g. "FOLVAR"), matched to a chain's target by the
+  // frame's rule.
   std::set<std::string> available;
   // What to raise for a name that is not available (default FileNotFound).
   int failureError = 53;
