@@ -129,6 +129,7 @@ TEST(Kapi1Menu, AnErrorMeetingNoHandlerEndsTheProgramThroughTheReport) {
   EXPECT_THROW(r.program.errorTrap().deliver(RuntimeError(ErrorCode::Overflow), ErrorOrigin::Formula), ProgramEnd);
   EXPECT_TRUE(r.term.discarded);
   EXPECT_EQ(r.term.keysLeft(), 0u);
+  EXPECT_EQ(r.term.pauses, std::vector<int>{500});
   // Written like a teletype from the bottom row: the screen scrolled up by three rows
   // before the key wait and by one after it.
   ASSERT_EQ(r.term.snapshots.size(), 1u);

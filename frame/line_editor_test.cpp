@@ -453,9 +453,32 @@ TEST_P(BreakKey, WritesBreakAndTheKeyPromptDiscardsTypeAheadWaitsForOneKeyAndEnd
   EXPECT_EQ(row(11), rowOf({{1, "Beliebige Taste zum Fortsetzen drücken"}}));
   EXPECT_TRUE(term.discarded);
   EXPECT_EQ(term.keysLeft(), 1u);  // exactly one key awaited
+  EXPECT_EQ(term.pauses, std::vector<int>{500});
 }
 
 INSTANTIATE_TEST_SUITE_P(CtrlCAndCtrlBreak, BreakKey, ::testing::Values(ch(CtrlCChar), ext(0)));
+
+// The pause lets *Break* be read with the key prompt under it; it comes before the
+// type-ahead is thrown away, so that keys pressed while it lasts go with the rest.
+TEST(BreakPause, ComesOverTheWholeMessageBeforeTheTypeAheadIsDiscarded) {
+  struct AtThePause : ScriptedTerminal {
+    void pause(const ScreenModel& s, int milliseconds) override {
+      ScriptedTerminal::pause(s, milliseconds);
+      shown = s.rowText(11);
+      discardedBefore = discarded;
+    }
+    std::string shown;
+    bool discardedBefore = true;
+  } term;
+  TextConsole con(term);
+  term.type("1").key(ch(CtrlCChar)).type("x");
+  con.setCursorPosition(10, 58);
+  EXPECT_THROW(readInputLine(con), ProgramEnd);
+  EXPECT_EQ(term.pauses, std::vector<int>{500});
+  EXPECT_EQ(term.shown, rowOf({{1, "Beliebige Taste zum Fortsetzen drücken"}}));
+  EXPECT_FALSE(term.discardedBefore);
+  EXPECT_TRUE(term.discarded);
+}
 
 TEST_F(LineEditorTest, BreakStandsAtTheCursorInsideTheLine) {
   term.type("1234").key(Left).key(Left).key(ch(CtrlCChar)).type("x");

@@ -39,7 +39,7 @@ class ScriptedTerminal : public Terminal {
   Key readKey(const ScreenModel& screen) override;
   void discardTypeAhead() override { discarded = true; }
   void beep() override { ++beeps; }
-  void pause(const ScreenModel&, int) override {}
+  void pause(const ScreenModel&, int milliseconds) override { pauses.push_back(milliseconds); }
   void chainProgram(const ScreenModel& screen, std::string_view target) override;
 
   std::size_t keysLeft() const { return keys_.size(); }
@@ -47,6 +47,8 @@ class ScriptedTerminal : public Terminal {
   int beeps = 0;
   bool discarded = false;
   std::vector<std::string> chainAttempts;
+  // Each pause's length in milliseconds, in turn.
+  std::vector<int> pauses;
   // The screen as it stood at each key wait, for tests that look at earlier screens.
   std::vector<ScreenModel> snapshots;
   bool keepSnapshots = false;
