@@ -8,23 +8,16 @@
 #include <vector>
 
 #include "frame/cp437.h"
+#include "frame/test_support/screen_text.h"
 #include "frame/test_support/scripted_terminal.h"
 
 namespace frame {
 namespace {
 
-// An 80-column row as rowText shows it: the texts at their columns, blanks elsewhere.
-std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string cells(80, ' ');
-  for (auto [col, text] : texts) {
-    std::string c = toCp437(text);
-    cells.replace(static_cast<std::size_t>(col - 1), c.size(), c);
-  }
-  return cp437ToUtf8(cells);
-}
+using screentest::rowOf;
 const std::string blankRow = rowOf({});
 
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+using screentest::blanks;
 Key ext(int scanCode) { return extendedKey(scanCode); }
 Key ch(char c) { return Key(1, c); }
 

@@ -7,19 +7,13 @@
 
 #include "frame/cp437.h"
 #include "frame/runtime_error.h"
+#include "frame/test_support/screen_text.h"
 #include "frame/test_support/scripted_terminal.h"
 
 namespace frame {
 namespace {
 
-std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string cells(80, ' ');
-  for (auto [col, text] : texts) {
-    std::string c = toCp437(text);
-    cells.replace(static_cast<std::size_t>(col - 1), c.size(), c);
-  }
-  return cp437ToUtf8(cells);
-}
+using screentest::rowOf;
 
 class QuantityFieldTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/cp437.h"
+#include "frame/test_support/screen_text.h"
 #include "frame/test_support/scripted_terminal.h"
 
 namespace frame {
@@ -13,14 +14,7 @@ namespace {
 
 constexpr std::uint8_t FullBlock = 0xDB;
 
-std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string cells(80, ' ');
-  for (auto [col, text] : texts) {
-    std::string c = toCp437(text);
-    cells.replace(static_cast<std::size_t>(col - 1), c.size(), c);
-  }
-  return cp437ToUtf8(cells);
-}
+using screentest::rowOf;
 
 class TitleScreenTest : public ::testing::Test {
  protected:

@@ -1,17 +1,20 @@
 #pragma once
 // Test support for the programs' screens: a scripted terminal whose script can also
-// hold events, a run of a program object the test keeps, whole expected screens, and
-// the checks that every program's MainMenu and GeneralErrorHandler go through. Each
-// check is driven by the program's own table (MenuFacts) of texts, rows and columns.
+// hold events, a run of a program object the test keeps and reads, whole expected
+// screens, and the checks that every program's MainMenu and GeneralErrorHandler go
+// through. Each check is driven by the program's own table (MenuFacts) of texts, rows
+// and columns.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "frame/main_menu.h"
 #include "frame/program.h"
 #include "frame/runtime_error.h"
+#include "frame/test_support/screen_text.h"
 #include "frame/test_support/scripted_run.h"
 #include "frame/test_support/scripted_terminal.h"
 #include "frame/test_support/whole_screen.h"
@@ -57,6 +61,15 @@ class EventTerminal : public frame::ScriptedTerminal {
     key(k);
     return *this;
   }
+  template <class Texts>
+  EventTerminal& fields(const Texts& utf8Texts) {
+    ScriptedTerminal::fields(utf8Texts);
+    return *this;
+  }
+  EventTerminal& fields(std::initializer_list<std::string_view> utf8Texts) {
+    ScriptedTerminal::fields(utf8Texts);
+    return *this;
+  }
 
   frame::Key readKey(const frame::ScreenModel& screen) override {
     frame::Key k = ScriptedTerminal::readKey(screen);
@@ -81,32 +94,63 @@ class EventTerminal : public frame::ScriptedTerminal {
   std::vector<std::function<void()>> events_;
 };
 
-// A program on a scripted terminal, kept by the test so that events can reach it.
-template <class P>
+// A program on a scripted terminal, kept by the test so that events can reach it. A
+// test's own run of a program derives from it as Self, to go on from its steps.
+template <class P, class Self = void>
 struct ProgramRun {
+  using Run = std::conditional_t<std::is_void_v<Self>, ProgramRun, Self>;
+
   EventTerminal term;
   frame::TextConsole con{term};
   P program{con};
+  frame::ScriptedRun outcome;  // of the last run
 
   ProgramRun() {
     term.console = &con;
     term.keepSnapshots = true;
   }
-  frame::ScriptedRun run() { return frame::runProgram(program); }
+  frame::ScriptedRun run() {
+    outcome = frame::runProgram(program);
+    return outcome;
+  }
   const frame::ScreenModel& screen() const { return con.screen(); }
+
+  // The script, step by step.
+  Run& keys(std::string_view utf8) {
+    term.keys(utf8);
+    return self();
+  }
+  Run& press(const frame::Key& k) {
+    term.press(k);
+    return self();
+  }
+  template <class Texts>
+  Run& fields(const Texts& utf8Texts) {
+    term.fields(utf8Texts);
+    return self();
+  }
+  Run& fields(std::initializer_list<std::string_view> utf8Texts) {
+    term.fields(utf8Texts);
+    return self();
+  }
+  Run& fault(frame::ErrorCode code) {
+    term.fault(code);
+    return self();
+  }
+
+  // The screen as the program waits.
+  std::string row(int r) const { return screen().rowText(r); }
+  std::string text(int row, int col, int count) const { return screen().textAt(row, col, count); }
+  // The text at row, col as wide as the expected one: EXPECT_EQ(r.textLike(5, 3, want), want).
+  std::string textLike(int row, int col, std::string_view expected) const {
+    return textAt(screen(), row, col, expected);
+  }
+  std::string textFrom(int row, int col) const { return screentest::textFrom(screen(), row, col); }
+  std::string colors(int row, int col, int count) const { return colorsAt(screen(), row, col, count); }
+
+ private:
+  Run& self() { return static_cast<Run&>(*this); }
 };
-
-// The width of a UTF-8 text on the screen.
-inline int cellsOf(std::string_view utf8) { return static_cast<int>(frame::toCp437(utf8).size()); }
-
-// The text of a screen from a column on, as long as text.
-inline std::string textAt(const frame::ScreenModel& s, int row, int col, std::string_view utf8) {
-  return s.textAt(row, col, cellsOf(utf8));
-}
-inline std::string colorsAt(const frame::ScreenModel& s, int row, int col, int width) {
-  return s.colorRow(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width));
-}
-inline std::string letters(int width, char color) { return std::string(static_cast<std::size_t>(width), color); }
 
 // The MenuBanner as the frame draws it, in the given colours, and nothing else.
 inline frame::ScreenModel bannerIn(frame::ColorPair colors) {
@@ -133,8 +177,8 @@ inline void expectStatusLine(const frame::ScreenModel& s, int row, const std::st
 }
 
 // The end of a run by Ctrl+Enter: exit code 0, every key read, a cleared screen.
-template <class P>
-void expectEndedOnAClearedScreen(ProgramRun<P>& r, const frame::ScriptedRun& result) {
+template <class P, class Self>
+void expectEndedOnAClearedScreen(ProgramRun<P, Self>& r, const frame::ScriptedRun& result) {
   EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::Ended);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(r.term.keysLeft(), 0u);

@@ -2,6 +2,7 @@
 // The in-memory terminal of the tests: keys come from a script; when it is used
 // up, the program ends. Chained programs are looked up in a set of names.
 #include <deque>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& type(std::string_view utf8Keys);
   // Appends a text and Enter (13).
   ScriptedTerminal& line(std::string_view utf8Text);
+  // A screen's fields typed one after the other, each text ended with Enter ("" leaves
+  // its field empty).
+  template <class Texts>
+  ScriptedTerminal& fields(const Texts& utf8Texts) {
+    for (const auto& t : utf8Texts) line(t);
+    return *this;
+  }
+  ScriptedTerminal& fields(std::initializer_list<std::string_view> utf8Texts) {
+    return fields<std::initializer_list<std::string_view>>(utf8Texts);
+  }
   ScriptedTerminal& key(const Key& k);
 
   // The program files that exist (e.g. "FOLVAR"), matched to a chain's target by the

@@ -9,8 +9,8 @@
 //   ...row 2...)", R"(
 //   RRRRRRRRRR)");
 //
-// or built up from a blank screen with put and copyRows. A mismatch names the first
-// row that differs and prints the actual screen.
+// or built up from a blank screen with put, rows and copyRows. A mismatch names the
+// first row that differs and prints the actual screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/cp437.h"
 #include "frame/screen_model.h"
@@ -39,11 +40,16 @@ class ExpectedScreen {
         if (c == ' ') c = 'N';
   }
   // A UTF-8 text in one colour letter.
-  ExpectedScreen& put(int row, int col, std::string_view utf8, char color) {
+  ExpectedScreen& put(int row, int col, std::string_view utf8, char color = 'N') {
     std::string cp = frame::toCp437(utf8);
     text_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), cp.size(), cp);
     colors_[static_cast<std::size_t>(row - 1)].replace(static_cast<std::size_t>(col - 1), cp.size(),
                                                        std::string(cp.size(), color));
+    return *this;
+  }
+  // Texts on the rows one below the other from row, each from col.
+  ExpectedScreen& rows(int row, int col, const std::vector<std::string_view>& texts, char color = 'N') {
+    for (std::string_view t : texts) put(row++, col, t, color);
     return *this;
   }
   // A ReverseText band of blank, title and blank rows as wide as the title, as the
@@ -60,7 +66,10 @@ class ExpectedScreen {
     }
     return *this;
   }
-  void expectOn(const frame::ScreenModel& s) const;
+  // The whole screen; where names the screen in a failure message.
+  void expectOn(const frame::ScreenModel& s, std::string_view where = {}) const;
+  // Only the text of rows first to last, for a screen whose colours are checked apart.
+  void expectTextOn(const frame::ScreenModel& s, int first, int last, std::string_view where = {}) const;
 
   const std::string& textRow(int row) const { return text_[static_cast<std::size_t>(row - 1)]; }
   const std::string& colorRow(int row) const { return colors_[static_cast<std::size_t>(row - 1)]; }
@@ -116,20 +125,29 @@ inline std::string asPicture(const frame::ScreenModel& s) {
   return block(text) + ",\n" + block(colors);
 }
 
-inline void expectScreen(const frame::ScreenModel& s, const ExpectedScreen& want, std::string_view where = {}) {
-  for (int r = 1; r <= 25; ++r) {
+namespace detail {
+// Rows first to last of the screen against the expected ones: the first that differs
+// fails, with the whole screen printed.
+inline void expectRows(const frame::ScreenModel& s, const ExpectedScreen& want, int first, int last, bool colors,
+                       std::string_view where) {
+  for (int r = first; r <= last; ++r) {
     const bool textDiffers = s.rowCp437(r) != want.textRow(r);
-    const bool colorsDiffer = s.colorRow(r) != want.colorRow(r);
+    const bool colorsDiffer = colors && s.colorRow(r) != want.colorRow(r);
     if (!textDiffers && !colorsDiffer) continue;
     ADD_FAILURE() << (where.empty() ? "" : std::string(where) + ": ") << "row " << r << " differs\n"
                   << "  want |" << frame::cp437ToUtf8(want.textRow(r)) << "|\n"
-                  << "       |" << want.colorRow(r) << "|\n"
+                  << (colors ? "       |" + want.colorRow(r) + "|\n" : "")
                   << "  have |" << frame::cp437ToUtf8(s.rowCp437(r)) << "|\n"
-                  << "       |" << s.colorRow(r) << "|\n"
+                  << (colors ? "       |" + s.colorRow(r) + "|\n" : "")
                   << "the screen as it stands:\n"
                   << printed(s);
     return;
   }
+}
+}  // namespace detail
+
+inline void expectScreen(const frame::ScreenModel& s, const ExpectedScreen& want, std::string_view where = {}) {
+  detail::expectRows(s, want, 1, 25, true, where);
 }
 
 inline void expectScreen(const frame::ScreenModel& s, std::string_view textUtf8, std::string_view colorLetters = {},
@@ -137,6 +155,12 @@ inline void expectScreen(const frame::ScreenModel& s, std::string_view textUtf8,
   expectScreen(s, ExpectedScreen(textUtf8, colorLetters), where);
 }
 
-inline void ExpectedScreen::expectOn(const frame::ScreenModel& s) const { expectScreen(s, *this); }
+inline void ExpectedScreen::expectOn(const frame::ScreenModel& s, std::string_view where) const {
+  expectScreen(s, *this, where);
+}
+inline void ExpectedScreen::expectTextOn(const frame::ScreenModel& s, int first, int last,
+                                         std::string_view where) const {
+  detail::expectRows(s, *this, first, last, false, where);
+}
 
 }  // namespace screentest
