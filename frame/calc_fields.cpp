@@ -23,8 +23,7 @@ FieldsRead readFields(TextConsole& con, Program& program, const Fields<T>& field
             readAllAgain = true;
             break;
           }
-          const int again = r.fieldAgain >= 0 ? r.fieldAgain : i;
-          readField(con, fields[static_cast<std::size_t>(again)]);
+          readField(con, fields[static_cast<std::size_t>(i)]);
         }
         if (readAllAgain) break;
       }

@@ -62,7 +62,7 @@ void readField(TextConsole& con, const Field<T>& f) {
 
 // What a broken relation leads to, after its message.
 enum class OnBreak {
-  ReadFieldAgain,   // the named field is read again in place, and the relation tested again
+  ReadFieldAgain,   // the field it is tested after, read again in place; then the test again
   ReadFieldsAgain,  // every field again from the first, over the screen as it stands
   RestartScreen,    // the whole CalcScreen anew
 };
@@ -75,8 +75,6 @@ struct Relation {
   // Runs what the Part computes up to the test, and tells whether it failed.
   std::function<bool()> broken;
   OnBreak then = OnBreak::RestartScreen;
-  // For ReadFieldAgain: the field read again (-1: the one the relation follows, or the last).
-  int fieldAgain = -1;
   InputErrorKind message = InputErrorKind::WrongInputs;
   // A Beep of the check's own before the message and its Beep.
   bool beepFirst = false;

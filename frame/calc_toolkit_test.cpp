@@ -135,7 +135,7 @@ class Related : public Program {
       ++screens;
       con.clearScreen();
       writeLabels(con, fields);
-      if (readFields(con, *this, fields, {{1, [this] { return U2 >= U1; }, then, -1, InputErrorKind::WrongInputs, true}}) ==
+      if (readFields(con, *this, fields, {{1, [this] { return U2 >= U1; }, then, InputErrorKind::WrongInputs, true}}) ==
           FieldsRead::RestartScreen)
         continue;
       con.writeAt(10, 1, "fertig");

@@ -35,7 +35,6 @@ Relation RcCircuit::relationCheck(std::function<bool()> inputsWrong, OnBreak aga
   return {.afterField = kAfterAllFields,
           .broken = std::move(inputsWrong),
           .then = again,
-          .fieldAgain = 3,
           .message = InputErrorKind::WrongInputs,
           .beepFirst = true};
 }
