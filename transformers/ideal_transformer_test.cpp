@@ -16,8 +16,8 @@ using frame::ScriptedRun;
 using screentest::ctrlEnter;
 using screentest::esc;
 
-Picture transformerMenu() {
-  Picture p = transformerHeader();
+ExpectedScreen transformerMenu() {
+  ExpectedScreen p = transformerHeader();
   for (int row = 9; row <= 14; ++row) p.put(row, 20, std::string(39, ' '), 'R');
   return p.put(10, 20, "   < 1 >  TRANSFORMATOR OHNE VERLUSTE  ", 'R')
       .put(13, 20, "   < 2 >  TRANSFORMATOR MIT VERLUSTE   ", 'R')
@@ -37,7 +37,7 @@ TEST(IdealPages, LegendPageBesideTheSketch) {
   Kapi6Run r;
   r.term.keys(" 21");
   r.run();
-  Picture p = idealHeader();
+  ExpectedScreen p = idealHeader();
   withTwoWindingSketch(p)
       .put(7, 42, "P1, P2 = Leistungen")
       .put(11, 42, "I1, I2 = Ströme")
@@ -63,8 +63,8 @@ TEST(IdealPages, FormulaPageAfterAnyKey) {
   EXPECT_FALSE(r.screen().cursorVisible());
 }
 
-Picture idealCaseMenu() {
-  Picture p = idealHeader().put(6, 32, " Berechnen mit... ", 'R');
+ExpectedScreen idealCaseMenu() {
+  ExpectedScreen p = idealHeader().put(6, 32, " Berechnen mit... ", 'R');
   for (int row = 8; row <= 23; ++row) p.put(row, 6, std::string(31, ' '), 'R').put(row, 45, std::string(31, ' '), 'R');
   return p
       .rows(9, 6,
@@ -158,7 +158,7 @@ const IdealCase kCases[] = {
       "  20.000 "}},
 };
 
-Picture idealResultScreen(const std::array<std::string, 8>& v) {
+ExpectedScreen idealResultScreen(const std::array<std::string, 8>& v) {
   return idealHeader()
       .put(7, 20, "Spannung         primär    :").put(7, 50, v[0])
       .put(9, 20, "Spannung         sekundär  :").put(9, 50, v[1])
@@ -176,7 +176,7 @@ TEST(IdealCases, EachCaseScreenBesideTheSketchAndItsResults) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run typed;
     play(typed, kToIdealCaseMenu, c.key, {c.entries[0], c.entries[1], c.entries[2]}, c.entries[3]);
-    Picture p = idealHeader();
+    ExpectedScreen p = idealHeader();
     withTwoWindingSketch(p);
     for (int i = 0; i < 4; ++i) p.put(10 + 2 * i, 39, c.labels[i]).put(10 + 2 * i, c.inputCol, c.entries[i]);
     p.expectOn(typed.screen(), "case screen");
@@ -224,7 +224,7 @@ TEST(IdealCases, RatiosAndPowerAgreeWithTheIdealTransformer) {
 TEST(IdealCases, YesLeadsToTheMenuOfCasesAndNoStraightToTheMainMenu) {
   Kapi6Run yes;
   yes.term.keys(kToIdealCaseMenu).keys("1");
-  enter(yes, {"230", "23", "1000", "500"});
+  yes.fields({"230", "23", "1000", "500"});
   yes.term.press(esc()).keys("j");
   yes.run();
   idealCaseMenu().expectOn(yes.screen());

@@ -30,34 +30,19 @@ inline void expectMainMenu(const frame::ScreenModel& s) {
   EXPECT_EQ(s.textAt(15, 11, 60), kTransformerBar);
 }
 
-// A whole expected screen (the frame's), its texts in NormalText unless told.
-class Picture : public screentest::ExpectedScreen {
- public:
-  Picture& put(int row, int col, std::string_view utf8, char color = 'N') {
-    ExpectedScreen::put(row, col, utf8, color);
-    return *this;
-  }
-  Picture& rows(int row, int col, const std::vector<std::string_view>& texts, char color = 'N') {
-    for (std::string_view t : texts) put(row++, col, t, color);
-    return *this;
-  }
-  void expectOn(const frame::ScreenModel& s, std::string_view where = {}) const {
-    SCOPED_TRACE(std::string(where));
-    ExpectedScreen::expectOn(s);
-  }
-};
+using screentest::ExpectedScreen;
 
-inline Picture band(int col, std::string_view title) {
-  Picture p;
+inline ExpectedScreen band(int col, std::string_view title) {
+  ExpectedScreen p;
   p.titleBand(2, col, title);
   return p;
 }
-inline Picture mainsHeader() { return band(22, "  N E T Z - T R A N S F O R M A T O R  "); }
-inline Picture transformerHeader() { return band(26, "  T R A N S F O R M A T O R  "); }
-inline Picture idealHeader() { return band(25, "   TRANSFORMATOR OHNE VERLUSTE   "); }
-inline Picture lossyHeader() { return band(25, "  TRANSFORMATOR MIT VERLUSTE  "); }
+inline ExpectedScreen mainsHeader() { return band(22, "  N E T Z - T R A N S F O R M A T O R  "); }
+inline ExpectedScreen transformerHeader() { return band(26, "  T R A N S F O R M A T O R  "); }
+inline ExpectedScreen idealHeader() { return band(25, "   TRANSFORMATOR OHNE VERLUSTE   "); }
+inline ExpectedScreen lossyHeader() { return band(25, "  TRANSFORMATOR MIT VERLUSTE  "); }
 
-inline Picture& withTwoWindingSketch(Picture& p) {
+inline ExpectedScreen& withTwoWindingSketch(ExpectedScreen& p) {
   return p.rows(8, 5,
                 {"primär           sekundär",
                  "o────────┐ ███ ┌────────o",
@@ -71,7 +56,7 @@ inline Picture& withTwoWindingSketch(Picture& p) {
 }
 
 // TwoPrimaryMainsScreen as it waits for its first field.
-inline Picture twoPrimaryMainsScreen() {
+inline ExpectedScreen twoPrimaryMainsScreen() {
   return mainsHeader()
       .put(10, 25, "Spannung 1 prim.  Up1 V:")
       .put(12, 25, "Spannung 2 prim.  Up2 V:")
@@ -86,18 +71,11 @@ inline void expectWaitingAt(const frame::ScreenModel& s, int row, int col) {
   EXPECT_EQ(s.writeColumn(), col);
 }
 
-// Each entry typed into one field and ended with Enter.
-inline void enter(Kapi6Run& r, const std::vector<std::string>& entries) {
-  for (const std::string& e : entries) r.term.line(e);
-}
-
 // The keys to a menu, the key of its entry, each entry typed into a field and ended
 // with Enter, the keys after; then the run until the script is used up.
 inline void play(Kapi6Run& r, std::string_view toMenu, char key, const std::vector<std::string>& entries = {},
                  std::string_view after = {}) {
-  r.term.keys(toMenu).keys(std::string(1, key));
-  enter(r, entries);
-  r.term.keys(after);
+  r.keys(toMenu).keys(std::string(1, key)).fields(entries).keys(after);
   r.run();
 }
 

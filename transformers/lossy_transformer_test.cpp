@@ -15,8 +15,8 @@ namespace {
 using screentest::ctrlEnter;
 using screentest::esc;
 
-Picture lossyFormulaPage() {
-  Picture p = lossyHeader();
+ExpectedScreen lossyFormulaPage() {
+  ExpectedScreen p = lossyHeader();
   return withTwoWindingSketch(p)
       .put(12, 45, "P2 = P1 * ⁿ")
       .put(14, 40, "U2 * I1 = U1 * I1 * ⁿ")
@@ -32,8 +32,8 @@ TEST(LossyPages, FormulaPageBesideTheSketch) {
   EXPECT_FALSE(r.screen().cursorVisible()) << "hidden since the title band";
 }
 
-Picture lossyCaseMenu() {
-  Picture p = lossyHeader().put(6, 31, " Berechnen mit... ", 'R');
+ExpectedScreen lossyCaseMenu() {
+  ExpectedScreen p = lossyHeader().put(6, 31, " Berechnen mit... ", 'R');
   for (int row = 8; row <= 23; ++row) p.put(row, 8, std::string(28, ' '), 'R').put(row, 45, std::string(28, ' '), 'R');
   return p
       .rows(9, 8,
@@ -115,7 +115,7 @@ const LossyCase kCases[] = {
      {" 230.00 V", "  12.00 V", " 100.00 mA", "   1.50 A", "  23.00 W", "  18.00 W", "  78.26 %"}},
 };
 
-Picture lossyResultScreen(const std::array<std::string, 7>& v) {
+ExpectedScreen lossyResultScreen(const std::array<std::string, 7>& v) {
   return lossyHeader()
       .put(8, 23, "Spannung     primär   :").put(8, 48, v[0])
       .put(10, 23, "Spannung     sekundär :").put(10, 48, v[1])
@@ -134,7 +134,7 @@ TEST(LossyCases, EachCaseScreenAndItsResults) {
     const int labelCol = sketch ? 38 : 25, inputCol = sketch ? 60 : 50;
     Kapi6Run typed;
     play(typed, kToLossyCaseMenu, c.key, {c.entries[0], c.entries[1], c.entries[2]}, c.entries[3]);
-    Picture p = lossyHeader();
+    ExpectedScreen p = lossyHeader();
     if (sketch) withTwoWindingSketch(p);
     for (int i = 0; i < 4; ++i) p.put(10 + 2 * i, labelCol, c.labels[i]).put(10 + 2 * i, inputCol, c.entries[i]);
     p.expectOn(typed.screen(), "case screen");
@@ -185,7 +185,7 @@ TEST(LossyCases, YesShowsTheFormulaPageBeforeTheMenuOfCases) {
 TEST(LossyCases, NoOnTheResultScreenLeadsStraightToTheMainMenu) {
   Kapi6Run r;
   r.term.keys(kToLossyCaseMenu).keys("6");
-  enter(r, {"230", "12", "0.1", "1.5"});
+  r.fields({"230", "12", "0.1", "1.5"});
   r.term.press(esc()).keys("N");
   r.run();
   expectMainMenu(r.screen());

@@ -16,7 +16,7 @@ using frame::ScriptedRun;
 using screentest::ctrlEnter;
 using screentest::esc;
 
-Picture mainsLegendPage() {
+ExpectedScreen mainsLegendPage() {
   return mainsHeader()
       .rows(8, 5,
             {"                ║ ▄─────────o",
@@ -73,8 +73,8 @@ TEST(MainsPages, AnyKeyLeadsToTheFormulaPage) {
   EXPECT_EQ(r.con.colors().fg, frame::NormalText.fg);
 }
 
-Picture mainsMethodMenu() {
-  Picture p = mainsHeader().put(6, 32, " BERECHNEN MIT... ", 'R');
+ExpectedScreen mainsMethodMenu() {
+  ExpectedScreen p = mainsHeader().put(6, 32, " BERECHNEN MIT... ", 'R');
   const std::string blank(33, ' ');
   for (int row = 9; row <= 23; ++row) p.put(row, 25, blank, 'R');
   return p
@@ -119,7 +119,7 @@ TEST(MainsMethodMenu, IgnoresEscCtrlEnterAndEveryOtherKey) {
 // ---------------------------------------------------------------------------
 // OnePrimaryMainsScreen
 
-Picture onePrimaryMainsScreen() {
+ExpectedScreen onePrimaryMainsScreen() {
   return mainsHeader()
       .put(10, 25, "Spannung primär   Up V:")
       .put(13, 25, "Spannung sekundär Us V:")
@@ -305,7 +305,7 @@ TEST(TwoPrimaryMains, TheSecondPrimaryVoltageHasNoKilovoltBand) {
 // ---------------------------------------------------------------------------
 // FourWindingMainsScreen
 
-Picture fourWindingMainsScreen() {
+ExpectedScreen fourWindingMainsScreen() {
   return mainsHeader()
       .put(8, 25, "Spannung 1 prim.  Up1 V:")
       .put(10, 25, "Spannung 2 prim.  Up2 V:")
@@ -388,7 +388,7 @@ TEST(MainsDivision, ATinyPowerLeavesNoCrossSectionAndResumesAtTwoPrimaryMainsScr
     if (variant != '1') entries.insert(entries.begin(), "115");
     if (variant == '3') entries.insert(entries.end(), {"1E-30", "1E-30"});
     entries.push_back("");
-    enter(r, entries);
+    r.fields(entries);
     r.term.keys("k");
     r.run();
     const frame::ScreenModel& message = r.term.waitFromEnd(2);
@@ -404,9 +404,9 @@ TEST(MainsDivision, ATinyPowerLeavesNoCrossSectionAndResumesAtTwoPrimaryMainsScr
 TEST(MainsDivision, TheResumedScreenCalculatesAsUsual) {
   Kapi6Run r;
   r.term.keys(kToMainsMethodMenu).keys("1");
-  enter(r, {"230", "1E-30", "1E-30", ""});
+  r.fields({"230", "1E-30", "1E-30", ""});
   r.term.keys("k");
-  enter(r, {"1500", "1500", "24", "2", ""});
+  r.fields({"1500", "1500", "24", "2", ""});
   r.term.keys("j");
   r.run();
   mainsMethodMenu().expectOn(r.screen());
