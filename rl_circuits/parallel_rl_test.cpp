@@ -176,7 +176,7 @@ R"(
 TEST(ParallelRL, CaseScreenAndResultScreen) {
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '2').keys("1");
-  fields(r.term, {"1000", "1", "50"}).keys("10");
+  r.term.fields({"1000", "1", "50"}).keys("10");
   r.term.press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
@@ -271,10 +271,10 @@ TEST_P(ParallelCases, ResultsToTheCharacter) {
   const ParallelCase& c = GetParam();
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '2').keys(std::string(1, c.key));
-  for (std::string_view v : c.inputs) r.term.line(v);
+  r.term.fields(c.inputs);
   r.run();
   EXPECT_EQ(r.term.beeps, 0);
-  const std::vector<std::string> all = rows(r.screen(), 8, 18);
+  const std::vector<std::string> all = trimmedRows(r.screen(), 8, 18);
   EXPECT_EQ((std::vector<std::string>{all[0], all[2], all[4], all[6], all[8], all[10]}), c.results);
 }
 
@@ -367,14 +367,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParallelRL, CaseFourAdmittanceBelowConductance) {
   ProgramRun<Kapi4> below;
   toCaseMenu(below.term, '2').keys("4");
-  fields(below.term, {"1", "5", "3"}).keys("x");
+  below.term.fields({"1", "5", "3"}).keys("x");
   below.run();
   ASSERT_EQ(below.term.beepScreens.size(), 1u);
   EXPECT_EQ(screentest::textAt(below.term.beepScreens[0], 22, 17, kWrongInputs), kWrongInputs);
   EXPECT_EQ(below.term.beepScreens[0].textAt(16, 61, 5), "     ") << "U not asked yet";
   ProgramRun<Kapi4> equal;
   toCaseMenu(equal.term, '2').keys("4");
-  fields(equal.term, {"1", "5", "5", "10"}).keys("x");
+  equal.term.fields({"1", "5", "5", "10"}).keys("x");
   equal.run();
   ASSERT_EQ(equal.term.beepScreens.size(), 1u);
   EXPECT_EQ(equal.term.beepScreens[0].textAt(16, 61, 2), "10");
@@ -383,7 +383,7 @@ TEST(ParallelRL, CaseFourAdmittanceBelowConductance) {
 TEST(ParallelRL, CaseThreeAdmittanceEqualToConductanceShowsWrongInputs) {
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '2').keys("3");
-  fields(r.term, {"1000", "1", "1", "10"}).keys("x");
+  r.term.fields({"1000", "1", "1", "10"}).keys("x");
   r.run();
   ASSERT_EQ(r.term.beepScreens.size(), 1u);
   EXPECT_EQ(screentest::textAt(r.term.beepScreens[0], 22, 17, kWrongInputs), kWrongInputs);
@@ -395,13 +395,13 @@ TEST(ParallelRL, CaseThreeAdmittanceEqualToConductanceShowsWrongInputs) {
 TEST(ParallelRL, FieldRanges) {
   ProgramRun<Kapi4> c6;
   toCaseMenu(c6.term, '2').keys("6");
-  fields(c6.term, {"1000", "200", "1", "50", "200000", "33.38"});
+  c6.term.fields({"1000", "200", "1", "50", "200000", "33.38"});
   c6.run();
   EXPECT_EQ(screentest::textAt(c6.screen(), 12, 64, "  33.380 mA"), "  33.380 mA");
   EXPECT_EQ(screentest::textAt(c6.screen(), 10, 26, "1000.000 mH"), "1000.000 mH");
   ProgramRun<Kapi4> c2;
   toCaseMenu(c2.term, '2').keys("2");
-  fields(c2.term, {"1", "50", "1", "200000"});
+  c2.term.fields({"1", "50", "1", "200000"});
   c2.run();
   EXPECT_EQ(screentest::textAt(c2.screen(), 12, 64, " 200.000 A"), " 200.000 A");
 }
@@ -409,12 +409,12 @@ TEST(ParallelRL, FieldRanges) {
 TEST(ParallelRL, ResultPromptYesOpensTheCaseMenuAndNoTheMainMenu) {
   ProgramRun<Kapi4> yes;
   toCaseMenu(yes.term, '2').keys("1");
-  fields(yes.term, {"1000", "1", "50", "10"}).keys("xJ");
+  yes.term.fields({"1000", "1", "50", "10"}).keys("xJ");
   yes.run();
   EXPECT_EQ(yes.screen().textAt(7, 30, 19), " Berechnen mit ... ");
   ProgramRun<Kapi4> no;
   toCaseMenu(no.term, '2').keys("1");
-  fields(no.term, {"1000", "1", "50", "10"}).keys("N");
+  no.term.fields({"1000", "1", "50", "10"}).keys("N");
   no.run();
   EXPECT_NE(no.screen().rowText(14).find("W I R K W I D E R S T A N D"), std::string::npos);
 }

@@ -272,9 +272,9 @@ TEST_P(FrequencyCases, ResultsToTheCharacter) {
   const FrequencyCase& c = GetParam();
   ProgramRun<Kapi44> r;
   toFrequencyMenu(r.term).keys(std::string(1, c.key));
-  fields(r.term, {c.first, c.second});
+  r.term.fields({c.first, c.second});
   r.run();
-  const std::vector<std::string> all = rows(r.screen(), 10, 16);
+  const std::vector<std::string> all = trimmedRows(r.screen(), 10, 16);
   EXPECT_EQ((std::vector<std::string>{all[0], all[3], all[6]}), c.results);
 }
 
@@ -311,7 +311,7 @@ TEST(ResonanceFrequency, AgainstTheThomsonFormula) {
   const double f = 1 / (2 * M_PI * std::sqrt(L * C)) / 1000;
   ProgramRun<Kapi44> r;
   toFrequencyMenu(r.term).keys("1");
-  fields(r.term, {"470", "0.25"});
+  r.term.fields({"470", "0.25"});
   r.run();
   // 5033 stands for 10^6 / (2π √10^-3): within two parts in 10^4.
   EXPECT_NEAR(std::stod(r.screen().textAt(10, 45, 8)), f, f * 2e-4);
@@ -321,7 +321,7 @@ TEST(ResonanceFrequency, AgainstTheThomsonFormula) {
 TEST(ResonanceFrequency, FieldsAreReadAgainWhileNotPositiveOrAboveTheirBound) {
   ProgramRun<Kapi44> r;
   toFrequencyMenu(r.term).keys("3");
-  fields(r.term, {"0", "2e9", "503.3", "-5", "2e9", "100"});
+  r.term.fields({"0", "2e9", "503.3", "-5", "2e9", "100"});
   r.run();
   EXPECT_EQ(screentest::textAt(r.screen(), 16, 45, " 999.957 µH"), " 999.957 µH");
 }
@@ -331,7 +331,7 @@ TEST(ResonanceFrequency, ResultPromptTakesJAsYesAndAnyOtherKeyAsNo) {
   for (const char* yes : {"j", "J"}) {
     ProgramRun<Kapi44> r;
     toFrequencyMenu(r.term).keys("1");
-    fields(r.term, {"100", "1"}).keys(yes);
+    r.term.fields({"100", "1"}).keys(yes);
     r.run();
     EXPECT_EQ(r.screen().textAt(8, 28, 5), "< 1 >");
   }
@@ -339,7 +339,7 @@ TEST(ResonanceFrequency, ResultPromptTakesJAsYesAndAnyOtherKeyAsNo) {
   for (const frame::Key& no : others) {
     ProgramRun<Kapi44> r;
     toFrequencyMenu(r.term).keys("1");
-    fields(r.term, {"100", "1"}).press(no);
+    r.term.fields({"100", "1"}).press(no);
     r.run();
     EXPECT_TRUE(onMainMenu(r.screen())) << no;
   }

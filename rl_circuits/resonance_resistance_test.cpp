@@ -306,7 +306,7 @@ R"(
 TEST(ResonanceResistance, SeriesCaseScreenAndResult) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("11");
-  fields(r.term, {"100", "100"}).keys("100").press(frame::Key(1, '\r'));
+  r.term.fields({"100", "100"}).keys("100").press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
   expectScreen(r.term.waitFromEnd(2), R"(
@@ -388,7 +388,7 @@ R"(
 TEST(ResonanceResistance, ParallelCaseScreenAndResult) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("31");
-  fields(r.term, {"100", "1"}).keys("100").press(frame::Key(1, '\r'));
+  r.term.fields({"100", "1"}).keys("100").press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
   expectScreen(r.term.waitFromEnd(2), R"(
@@ -478,9 +478,9 @@ TEST_P(ResonanceCases, ResultsToTheCharacter) {
   const ResonanceCase& c = GetParam();
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys(c.keys);
-  for (std::string_view v : c.inputs) r.term.line(v);
+  r.term.fields(c.inputs);
   r.run();
-  const std::vector<std::string> all = rows(r.screen(), 10, 18);
+  const std::vector<std::string> all = trimmedRows(r.screen(), 10, 18);
   EXPECT_EQ((std::vector<std::string>{all[0], all[2], all[4], all[6], all[8]}), c.results);
 }
 
@@ -549,7 +549,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResonanceResistance, FieldsAreReadAgainWhileNotPositiveOrAboveTheirBound) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("11");
-  fields(r.term, {"0", "2e10", "100", "-1", "100", "1001", "100"});
+  r.term.fields({"0", "2e10", "100", "-1", "100", "1001", "100"});
   r.run();
   EXPECT_EQ(screentest::textAt(r.screen(), 18, 46, "   10.00 Ω"), "   10.00 Ω");
 }
@@ -557,19 +557,19 @@ TEST(ResonanceResistance, FieldsAreReadAgainWhileNotPositiveOrAboveTheirBound) {
 TEST(ResonanceResistance, ResultPromptsYesOpenTheCircuitMenuAndNoTheMainMenu) {
   ProgramRun<Kapi44> series;
   toResistanceMenu(series.term).keys("11");
-  fields(series.term, {"100", "100", "100"}).keys("x1j");
+  series.term.fields({"100", "100", "100"}).keys("x1j");
   series.run();
   EXPECT_EQ(series.screen().textAt(8, 31, 19), " Berechnen mit ??? ");
   EXPECT_EQ(series.screen().textAt(2, 19, 18), "RESONANZWIDERSTAND");
   ProgramRun<Kapi44> parallel;
   toResistanceMenu(parallel.term).keys("31");
-  fields(parallel.term, {"100", "1", "100"}).keys("xJ");
+  parallel.term.fields({"100", "1", "100"}).keys("xJ");
   parallel.run();
   EXPECT_EQ(parallel.screen().textAt(8, 31, 19), " Berechnen mit ??? ");
   EXPECT_EQ(parallel.screen().textAt(3, 18, 18), "RESONANZWIDERSTAND");
   ProgramRun<Kapi44> no;
   toResistanceMenu(no.term).keys("31");
-  fields(no.term, {"100", "1", "100"}).keys("n");
+  no.term.fields({"100", "1", "100"}).keys("n");
   no.run();
   EXPECT_TRUE(onMainMenu(no.screen()));
 }

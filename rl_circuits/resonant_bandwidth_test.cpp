@@ -17,7 +17,7 @@ bool onMainMenu(const frame::ScreenModel& s) { return s.rowText(10).find("RESONA
 TEST(SeriesBandwidth, ScreenAndResult) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("2");
-  fields(r.term, {"1", "10"}).press(frame::Key(1, '\r'));
+  r.term.fields({"1", "10"}).press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
   expectScreen(r.term.waitFromEnd(2), R"(
@@ -99,7 +99,7 @@ R"(
 TEST(ParallelBandwidth, ScreenAndResult) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("4");
-  fields(r.term, {"100", "10"}).press(frame::Key(1, '\r'));
+  r.term.fields({"100", "10"}).press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
   expectScreen(r.term.waitFromEnd(2), R"(
@@ -189,7 +189,7 @@ TEST_P(CountChecks, FirstRuleThatHoldsShowsItsMessageAndTheScreenStartsAgain) {
   const CountCase& c = GetParam();
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys(std::string(1, c.screen));
-  for (std::string_view v : c.inputs) r.term.line(v);
+  r.term.fields(c.inputs);
   if (c.message) r.term.keys("x");
   r.run();
   if (!c.message) {
@@ -199,7 +199,7 @@ TEST_P(CountChecks, FirstRuleThatHoldsShowsItsMessageAndTheScreenStartsAgain) {
   }
   ASSERT_EQ(r.term.beepScreens.size(), 1u);
   const frame::ScreenModel& m = r.term.beepScreens[0];
-  const std::string row22 = rows(m, 22, 22)[0];
+  const std::string row22 = trimmedRows(m, 22, 22)[0];
   EXPECT_EQ(row22.substr(row22.find_first_not_of(' ')), *c.message);
   EXPECT_EQ(screentest::textAt(m, 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
   EXPECT_EQ(r.screen().textAt(7, c.screen == '2' ? 38 : 32, 17), "nur zwei Eingaben") << "the screen anew";
@@ -240,9 +240,9 @@ TEST_P(BandwidthCases, TheMissingValueComputed) {
   const BandwidthCase& c = GetParam();
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys(std::string(1, c.screen));
-  for (std::string_view v : c.inputs) r.term.line(v);
+  r.term.fields(c.inputs);
   r.run();
-  const std::vector<std::string> all = rows(r.screen(), 10, 16);
+  const std::vector<std::string> all = trimmedRows(r.screen(), 10, 16);
   EXPECT_EQ((std::vector<std::string>{all[0], all[3], all[6]}), c.results);
 }
 
@@ -275,13 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SeriesBandwidth, PromptTakesJAsYesAndAnyOtherKeyAsNo) {
   ProgramRun<Kapi44> yes;
   toResistanceMenu(yes.term).keys("2");
-  fields(yes.term, {"1", "10", ""}).keys("J");
+  yes.term.fields({"1", "10", ""}).keys("J");
   yes.run();
   EXPECT_EQ(yes.screen().textAt(7, 38, 17), "nur zwei Eingaben");
   for (const frame::Key& no : std::vector<frame::Key>{"N", "q", "4", esc()}) {
     ProgramRun<Kapi44> r;
     toResistanceMenu(r.term).keys("2");
-    fields(r.term, {"1", "10", ""}).press(no);
+    r.term.fields({"1", "10", ""}).press(no);
     r.run();
     EXPECT_TRUE(onMainMenu(r.screen())) << no;
   }
@@ -290,13 +290,13 @@ TEST(SeriesBandwidth, PromptTakesJAsYesAndAnyOtherKeyAsNo) {
 TEST(ParallelBandwidth, PromptAnswersOnlyJjNn) {
   ProgramRun<Kapi44> r;
   toResistanceMenu(r.term).keys("4");
-  fields(r.term, {"100", "10", ""}).press(esc()).keys("q4j");
+  r.term.fields({"100", "10", ""}).press(esc()).keys("q4j");
   r.run();
   EXPECT_EQ(r.term.keysLeft(), 0u);
   EXPECT_EQ(r.screen().textAt(7, 32, 17), "nur zwei Eingaben");
   ProgramRun<Kapi44> no;
   toResistanceMenu(no.term).keys("4");
-  fields(no.term, {"100", "10", ""}).keys("n");
+  no.term.fields({"100", "10", ""}).keys("n");
   no.run();
   EXPECT_TRUE(onMainMenu(no.screen()));
 }

@@ -239,7 +239,7 @@ R"(
 TEST(SeriesRL, CaseScreenAndResultScreen) {
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys("2");
-  fields(r.term, {"3", "1", "0.5"}).keys("1000");
+  r.term.fields({"3", "1", "0.5"}).keys("1000");
   r.term.press(frame::Key(1, '\r'));
   r.run();
   ASSERT_GE(r.term.snapshots.size(), 2u);
@@ -335,9 +335,9 @@ TEST_P(SeriesCases, ResultsToTheCharacter) {
   const SeriesCase& c = GetParam();
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys(std::string(1, c.key));
-  for (std::string_view v : c.inputs) r.term.line(v);
+  r.term.fields(c.inputs);
   r.run();
-  const std::vector<std::string> all = rows(r.screen(), 10, 18);
+  const std::vector<std::string> all = trimmedRows(r.screen(), 10, 18);
   EXPECT_EQ((std::vector<std::string>{all[0], all[2], all[4], all[6], all[8]}), c.results);
 }
 
@@ -397,7 +397,7 @@ TEST(SeriesRL, CaseOneAgainstTheTextbook) {
   const double XL = 6.28 * L * f, Z = std::sqrt(R * R + XL * XL), I = 1000 * U / Z;
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys("1");
-  fields(r.term, {"820", "47", "2.2", "12"});
+  r.term.fields({"820", "47", "2.2", "12"});
   r.run();
   char want[16];
   std::snprintf(want, sizeof want, "%8.3f", XL);
@@ -422,7 +422,7 @@ TEST(SeriesRL, RelationChecksShowWrongInputsAndStartTheCaseAnew) {
                          Check{'5', 55, {"10", "3", "400", "400"}}, Check{'5', 55, {"10", "3", "400", "300"}}}) {
     ProgramRun<Kapi4> r;
     toCaseMenu(r.term, '1').keys(std::string(1, c.key));
-    for (std::string_view v : c.inputs) r.term.line(v);
+    r.term.fields(c.inputs);
     r.term.keys("x");
     r.run();
     ASSERT_EQ(r.term.beepScreens.size(), 1u) << c.key << " " << c.inputs[3];
@@ -434,7 +434,7 @@ TEST(SeriesRL, RelationChecksShowWrongInputsAndStartTheCaseAnew) {
     ProgramRun<Kapi4> fresh;
     toCaseMenu(fresh.term, '1').keys(std::string(1, c.key));
     fresh.run();
-    EXPECT_EQ(rows(r.screen(), 1, 25), rows(fresh.screen(), 1, 25));
+    EXPECT_EQ(trimmedRows(r.screen(), 1, 25), trimmedRows(fresh.screen(), 1, 25));
   }
 }
 
@@ -443,7 +443,7 @@ TEST(SeriesRL, RelationChecksShowWrongInputsAndStartTheCaseAnew) {
 TEST(SeriesRL, CaseFourVoltageOfZeroStartsTheEntryAgainAtTheFirstField) {
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys("4");
-  fields(r.term, {"300", "10", "400", "0"}).keys("2");
+  r.term.fields({"300", "10", "400", "0"}).keys("2");
   r.run();
   EXPECT_EQ(r.term.beeps, 0);
   expectScreen(r.screen(), R"(
@@ -478,7 +478,7 @@ R"(
                        RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)");
   ProgramRun<Kapi4> again;
   toCaseMenu(again.term, '1').keys("4");
-  fields(again.term, {"300", "10", "400", "2000000", "5"});
+  again.term.fields({"300", "10", "400", "2000000", "5"});
   again.run();
   EXPECT_EQ(again.screen().textAt(14, 64, 8), "  10.000");
 }
@@ -488,13 +488,13 @@ TEST(SeriesRL, FieldsOutsideTheirRangeAreReadAgainInPlace) {
   // above 10^4 mH is read again.
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys("1");
-  fields(r.term, {"2e9", "0", "-1", "20000", "100", "1", "10"});
+  r.term.fields({"2e9", "0", "-1", "20000", "100", "1", "10"});
   r.run();
   EXPECT_EQ(screentest::textAt(r.screen(), 10, 26, "2000.000 MΩ"), "2000.000 MΩ");
   EXPECT_EQ(screentest::textAt(r.screen(), 12, 26, " 100.000 mH"), " 100.000 mH");
   ProgramRun<Kapi4> c3;
   toCaseMenu(c3.term, '1').keys("3");
-  fields(c3.term, {"2e8"}).keys("7");
+  c3.term.fields({"2e8"}).keys("7");
   c3.run();
   // Still at the R field: the old entry blanked, the new one typed in its place.
   EXPECT_EQ(screentest::textAt(c3.screen(), 10, 35, "Wirkwiderstand   Ω : 7e8"), "Wirkwiderstand   Ω : 7  ");
@@ -505,7 +505,7 @@ TEST(SeriesRL, FieldsOutsideTheirRangeAreReadAgainInPlace) {
 TEST(SeriesRL, ResultOfZeroShowsWrongInputs) {
   ProgramRun<Kapi4> r;
   toCaseMenu(r.term, '1').keys("1");
-  fields(r.term, {"1e30", "1", "1", "1e-40"}).keys("x");
+  r.term.fields({"1e30", "1", "1", "1e-40"}).keys("x");
   r.run();
   ASSERT_EQ(r.term.beepScreens.size(), 1u);
   EXPECT_EQ(screentest::textAt(r.term.beepScreens[0], 22, 17, kWrongInputs), kWrongInputs);
@@ -515,12 +515,12 @@ TEST(SeriesRL, ResultOfZeroShowsWrongInputs) {
 TEST(SeriesRL, ResultPromptYesOpensTheCaseMenuAndNoTheMainMenu) {
   ProgramRun<Kapi4> yes;
   toCaseMenu(yes.term, '1').keys("2");
-  fields(yes.term, {"3", "1", "0.5", "1000"}).keys("xj");
+  yes.term.fields({"3", "1", "0.5", "1000"}).keys("xj");
   yes.run();
   EXPECT_EQ(yes.screen().textAt(7, 30, 16), "Berechnen mit...");
   ProgramRun<Kapi4> no;
   toCaseMenu(no.term, '1').keys("2");
-  fields(no.term, {"3", "1", "0.5", "1000"}).keys("n");
+  no.term.fields({"3", "1", "0.5", "1000"}).keys("n");
   no.run();
   EXPECT_NE(no.screen().rowText(14).find("W I R K W I D E R S T A N D"), std::string::npos);
 }
