@@ -10,7 +10,6 @@ namespace {
 
 using namespace frame;
 using namespace screentest;
-using test::fields;
 using test::Kapi8Run;
 using test::runToTheEnd;
 
@@ -70,7 +69,7 @@ ExpectedScreen piScreen(const std::string& band, int bandCol, const std::string&
 TEST(SymmetricPi, Section) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("1");
-  fields(r, {"75", "4", "1000"});
+  r.fields({"75", "4", "1000"});
   runToTheEnd(r);
   piScreen("  symmestrische π-Glieder  ", 27, "Widerstand  Z         Ω :", "     128.6  Ω").expectOn(r.screen());
   // The textbook: R1 = Z * n (n - 1) / (2 n - 1) = 75 * 12 / 7.
@@ -81,7 +80,7 @@ TEST(SymmetricPi, Section) {
 TEST(UnsymmetricPi, Section) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("2");
-  fields(r, {"75", "4", "1000"});
+  r.fields({"75", "4", "1000"});
   runToTheEnd(r);
   piScreen("  Unsymmetrische π-Glieder  ", 26, "Widerstand   Z        Ω :", "     257.1  Ω").expectOn(r.screen());
 }
@@ -89,7 +88,7 @@ TEST(UnsymmetricPi, Section) {
 TEST(SymmetricPi, BoundsAreAskedAgainInPlace) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("1");
-  fields(r, {"10001", "1E4", "31", "0", "30", "0", "1E6"});
+  r.fields({"10001", "1E4", "31", "0", "30", "0", "1E6"});
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(8, 46, 12), "  10000.0  Ω");
   EXPECT_EQ(r.screen().textAt(10, 46, 15), "     30    Stk.");
@@ -101,7 +100,7 @@ TEST(SymmetricPi, BoundsAreAskedAgainInPlace) {
 TEST(UnsymmetricPi, AnEmptyInputVoltageGivesNoOutputVoltage) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("2");
-  fields(r, {"75", "4", ""});
+  r.fields({"75", "4", ""});
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(16, 45, 14), "       0.00 mV");
 }
@@ -116,7 +115,7 @@ TEST(AntennaDistribution, DivisionsEndOnTheEmfResults) {
     SCOPED_TRACE(run[0] + " n = " + run[2] + " Ue = " + run[3]);
     Kapi8Run r;
     r.term.keys(kToMenu).keys(run[0]);
-    fields(r, {run[1], run[2], run[3]});
+    r.fields({run[1], run[2], run[3]});
     r.term.keys("k");
     runToTheEnd(r);
     test::expectDivisionMessage(r.term.waitFromEnd(2));
@@ -129,7 +128,7 @@ TEST(AntennaDistribution, DivisionsEndOnTheEmfResults) {
 TEST(AntennaDistribution, AfterTheDivisionYesLeadsToTheEmfCaseMenu) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("1");
-  fields(r, {"75", "1", "1000"});
+  r.fields({"75", "1", "1000"});
   r.term.keys("kj");
   runToTheEnd(r);
   EXPECT_EQ(textAt(r.screen(), 6, 32, "berechnen mit ..."), "berechnen mit ...");
@@ -138,14 +137,14 @@ TEST(AntennaDistribution, AfterTheDivisionYesLeadsToTheEmfCaseMenu) {
 TEST(AntennaDistribution, RepeatAndNo) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("2");
-  fields(r, {"75", "4", "1000"});
+  r.fields({"75", "4", "1000"});
   r.term.keys("xj");
   runToTheEnd(r);
   EXPECT_EQ(textAt(r.screen(), 3, 26, "  Unsymmetrische π-Glieder  "), "  Unsymmetrische π-Glieder  ");
   EXPECT_EQ(r.screen().textAt(14, 20, 8), "        ");
   Kapi8Run no;
   no.term.keys(kToMenu).keys("1");
-  fields(no, {"75", "4", "1000"});
+  no.fields({"75", "4", "1000"});
   no.term.keys("n");
   runToTheEnd(no);
   EXPECT_EQ(textAt(no.screen(), 18, 11, "    < 5 >"), "    < 5 >");

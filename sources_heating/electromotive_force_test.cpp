@@ -12,7 +12,6 @@ namespace {
 using namespace frame;
 using namespace screentest;
 using test::emfResults;
-using test::fields;
 using test::Kapi8Run;
 using test::runToTheEnd;
 
@@ -160,7 +159,7 @@ TEST(EmfCaseMenu, NineCasesAndOnlyTheirKeys) {
 TEST(EmfCase, FieldsOfCaseOne) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("1");
-  fields(r, {"12", "0.5"});
+  r.fields({"12", "0.5"});
   r.term.keys("5.5");
   runToTheEnd(r);
   expectScreen(r.screen(), R"(
@@ -184,7 +183,7 @@ TEST(EmfCase, FieldsOfCaseOne) {
 TEST(EmfCase, ResultScreenOfCaseOne) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("1");
-  fields(r, {"12", "0.5", "5.5"});
+  r.fields({"12", "0.5", "5.5"});
   runToTheEnd(r);
   expectScreen(r.screen(), R"(
 
@@ -246,7 +245,7 @@ TEST(EmfCase, EveryCaseComputesTheOtherFour) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys(std::string(1, c.key));
-    for (const std::string& v : c.typed) r.term.line(v);
+    r.fields(c.typed);
     runToTheEnd(r);
     emfResults(c.shown).expectOn(r.screen());
   }
@@ -256,7 +255,7 @@ TEST(EmfCase, EveryCaseComputesTheOtherFour) {
 TEST(EmfCase, AgreesWithTheTextbook) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("1");
-  fields(r, {"4.5", "1.2", "7.8"});
+  r.fields({"4.5", "1.2", "7.8"});
   runToTheEnd(r);
   const double I = 4.5 / (1.2 + 7.8), U = 4.5 - I * 1.2, Ik = 4.5 / 1.2;
   EXPECT_NEAR(std::stod(r.screen().textAt(16, 48, 8)), U, 0.0005);
@@ -268,7 +267,7 @@ TEST(EmfCase, AgreesWithTheTextbook) {
 TEST(EmfCase, TerminalVoltageAboveTheEmfIsAskedAgainInPlace) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("3");
-  fields(r, {"12", "1", "130", "0", "-3"});
+  r.fields({"12", "1", "130", "0", "-3"});
   r.term.keys("11");
   runToTheEnd(r);
   // Each entry blanked the one before, at the field's own place.
@@ -280,9 +279,9 @@ TEST(EmfCase, TerminalVoltageEqualToTheEmfIsTakenAndDividesByZero) {
   Kapi8Run r;
   // First a calculation whose Ra, I and Ik stay where the division leaves them.
   r.term.keys(kToCaseMenu).keys("1");
-  fields(r, {"12", "0.5", "5.5"});
+  r.fields({"12", "0.5", "5.5"});
   r.term.keys("j3");
-  fields(r, {"10", "2", "10"});
+  r.fields({"10", "2", "10"});
   r.term.keys("k");
   runToTheEnd(r);
   const ScreenModel& message = r.term.waitFromEnd(2);
@@ -300,7 +299,7 @@ TEST(EmfCase, CasesEightAndNineDivideByZeroAtTheShortCircuitCurrent) {
     SCOPED_TRACE(key);
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys(key);
-    fields(r, {"6", second, third});
+    r.fields({"6", second, third});
     r.term.keys("k");
     runToTheEnd(r);
     test::expectDivisionMessage(r.term.waitFromEnd(2));
@@ -313,7 +312,7 @@ TEST(EmfCase, CasesEightAndNineDivideByZeroAtTheShortCircuitCurrent) {
 TEST(EmfCase, CaseTwoTakesAnEmptyEmfButNotAnEmptyCurrent) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("2");
-  fields(r, {"-1", "", "1", "", "2"});
+  r.fields({"-1", "", "1", "", "2"});
   runToTheEnd(r);
   // U = -2 V and Ra = -1 Ω, like E = 0 V and Ik = 0 A, show only their labels.
   emfResults({"", "   1.000 Ω", "", "   2.000 V", "", "   2.000 A", ""}).expectOn(r.screen());
@@ -322,7 +321,7 @@ TEST(EmfCase, CaseTwoTakesAnEmptyEmfButNotAnEmptyCurrent) {
 TEST(EmfCase, CaseEightAsksAnEmptyCurrentAgain) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("8");
-  fields(r, {"12", "10", "", "0.5"});
+  r.fields({"12", "10", "", "0.5"});
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(18, 48, 11), " 500.000 mA");
 }
@@ -334,7 +333,7 @@ TEST(EmfResults, BandEdgesAndOverflow) {
   {
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys("2");
-    fields(r, {"1000", "1000", "0.5"});
+    r.fields({"1000", "1000", "0.5"});
     runToTheEnd(r);
     emfResults({"   1.000 kV", "   1.000 kΩ", "   1.000 kΩ", " 500.000 V", " 500.000 V", " 500.000 mA", "   1.000 A"})
         .expectOn(r.screen());
@@ -342,7 +341,7 @@ TEST(EmfResults, BandEdgesAndOverflow) {
   {
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys("4");
-    fields(r, {"12", "5.5", "24000"});
+    r.fields({"12", "5.5", "24000"});
     runToTheEnd(r);
     EXPECT_EQ(r.screen().textAt(20, 48, 12), "%24000.000 A");
     // Ri = 0.0005 Ω lies below the lowest band.
@@ -352,7 +351,7 @@ TEST(EmfResults, BandEdgesAndOverflow) {
     // E = Ik * Ri below 1 µV.
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys("5");
-    fields(r, {"0.001", "1", "0.0001"});
+    r.fields({"0.001", "1", "0.0001"});
     runToTheEnd(r);
     EXPECT_EQ(r.screen().textAt(8, 48, 10), std::string(10, ' '));
     EXPECT_EQ(r.screen().textAt(10, 48, 10), "   0.001 Ω");
@@ -364,7 +363,7 @@ TEST(EmfResults, RepeatLeadsToTheCaseMenuAndNoToTheMainMenu) {
     SCOPED_TRACE(answer);
     Kapi8Run r;
     r.term.keys(kToCaseMenu).keys("1");
-    fields(r, {"12", "0.5", "5.5"});
+    r.fields({"12", "0.5", "5.5"});
     r.term.keys(answer);
     runToTheEnd(r);
     if (answer[0] == 'x') {
@@ -380,10 +379,10 @@ TEST(EmfResults, RepeatLeadsToTheCaseMenuAndNoToTheMainMenu) {
 TEST(EmfResults, AfterADivisionInAnotherTopicTheQuantitiesKeepTheirUnits) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("1");
-  fields(r, {"0.5", "2150", "2150"});
+  r.fields({"0.5", "2150", "2150"});
   // Antenna distribution with one consumer divides by zero.
   r.term.keys("n5xj2");
-  fields(r, {"75", "1", "1000"});
+  r.fields({"75", "1", "1000"});
   r.term.keys("k");
   runToTheEnd(r);
   test::expectDivisionMessage(r.term.waitFromEnd(2));
@@ -396,7 +395,7 @@ TEST(EmfResults, AfterADivisionInAnotherTopicTheQuantitiesKeepTheirUnits) {
 TEST(EmfCase, AVoltageReadAgainForTheEmfShowsOnlyTheNewEntry) {
   Kapi8Run r;
   r.term.keys(kToCaseMenu).keys("3");
-  fields(r, {"12", "1", "130", "11"});
+  r.fields({"12", "1", "130", "11"});
   runToTheEnd(r);
   // The last wait on the entry screen: the Enter after "11".
   expectScreen(r.term.waitFromEnd(2), R"(

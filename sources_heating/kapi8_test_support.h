@@ -2,7 +2,6 @@
 // KAPI_8 driven by key scripts: the title's key, then the topic's keys and the
 // typed fields; the screen is read where the script ends.
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -13,11 +12,6 @@
 namespace kapi8::test {
 
 using Kapi8Run = screentest::ProgramRun<Kapi8>;
-
-// Types each value into its field, Enter after each.
-inline void fields(Kapi8Run& r, std::initializer_list<std::string_view> values) {
-  for (std::string_view v : values) r.term.line(v);
-}
 
 // Runs until the script is used up; the screen then stands at the next key wait.
 inline void runToTheEnd(Kapi8Run& r) {

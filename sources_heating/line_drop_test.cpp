@@ -10,7 +10,6 @@ namespace {
 
 using namespace frame;
 using namespace screentest;
-using test::fields;
 using test::Kapi8Run;
 using test::runToTheEnd;
 
@@ -44,7 +43,7 @@ TEST(LineDropInfo, PagesAndTheirPrompts) {
 TEST(LineDropScreen, FieldsBesideTheConductivityList) {
   Kapi8Run r;
   r.term.keys(kToScreen);
-  fields(r, {"100", "10", "1.5", "56"});
+  r.fields({"100", "10", "1.5", "56"});
   r.term.keys("230");
   runToTheEnd(r);
   ExpectedScreen e = band();
@@ -79,7 +78,7 @@ ExpectedScreen resultPage(const std::string& drop, const std::string& percent, c
 TEST(LineDropScreen, ResultPage) {
   Kapi8Run r;
   r.term.keys(kToScreen);
-  fields(r, {"100", "10", "1.5", "56", "230"});
+  r.fields({"100", "10", "1.5", "56", "230"});
   runToTheEnd(r);
   resultPage("       23.810 V", "       10.352 %", "      230.000 V").expectOn(r.screen());
   // The textbook: u = 2 · l · I / (γ · A).
@@ -89,7 +88,7 @@ TEST(LineDropScreen, ResultPage) {
 TEST(LineDropScreen, APercentageAboveAThousandBlinksItsWarning) {
   Kapi8Run r;
   r.term.keys(kToScreen);
-  fields(r, {"100", "10", "1.5", "56", "0.01"});
+  r.fields({"100", "10", "1.5", "56", "0.01"});
   runToTheEnd(r);
   resultPage("       23.810 V", "   238095.250 %", "        0.010 V")
       .put(18, 61, "   Angaben ?", 'K')
@@ -101,17 +100,17 @@ TEST(LineDropScreen, APercentageAboveAThousandBlinksItsWarning) {
 TEST(LineDropScreen, WithoutAFeedingVoltageThePercentageLineShowsOnlyItsLabel) {
   Kapi8Run r;
   r.term.keys(kToScreen);
-  fields(r, {"100", "10", "1.5", "56", "230"});
+  r.fields({"100", "10", "1.5", "56", "230"});
   r.term.keys("j");
-  fields(r, {"100", "10", "1.5", "56", "-5"});
+  r.fields({"100", "10", "1.5", "56", "-5"});
   runToTheEnd(r);
   resultPage("       23.810 V", "", "       -5.000 V").expectOn(r.screen());
 
   Kapi8Run heated;
   heated.term.keys(" 4xj3");
-  fields(heated, {"0.5", "10", "15", "85", "90"});
+  heated.fields({"0.5", "10", "15", "85", "90"});
   heated.term.keys("n").keys(kToScreen);
-  fields(heated, {"100", "10", "1.5", "56", ""});
+  heated.fields({"100", "10", "1.5", "56", ""});
   runToTheEnd(heated);
   resultPage("       23.810 V", "", "        0.000 V").expectOn(heated.screen());
 }
@@ -153,14 +152,14 @@ TEST(LineDropScreen, Bounds) {
 TEST(LineDropScreen, RepeatStartsTheScreenAgainAndNoReturnsToTheMenu) {
   Kapi8Run r;
   r.term.keys(kToScreen);
-  fields(r, {"100", "10", "1.5", "56", "230"});
+  r.fields({"100", "10", "1.5", "56", "230"});
   r.term.keys("xj");
   runToTheEnd(r);
   EXPECT_EQ(textAt(r.screen(), 10, 10, "Länge der Leitung         m :"), "Länge der Leitung         m :");
   EXPECT_EQ(r.screen().textAt(10, 40, 3), "   ");
   Kapi8Run no;
   no.term.keys(kToScreen);
-  fields(no, {"100", "10", "1.5", "56", "230"});
+  no.fields({"100", "10", "1.5", "56", "230"});
   no.term.keys("n");
   runToTheEnd(no);
   EXPECT_EQ(textAt(no.screen(), 12, 11, "    < 2 >"), "    < 2 >");

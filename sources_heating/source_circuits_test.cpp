@@ -9,7 +9,6 @@ namespace {
 
 using namespace frame;
 using namespace screentest;
-using test::fields;
 using test::Kapi8Run;
 using test::runToTheEnd;
 
@@ -59,7 +58,7 @@ ExpectedScreen seriesScreen(const std::string& current, const std::string& n, co
 TEST(SeriesSources, CurrentAndTheInputsRewritten) {
   Kapi8Run r;
   r.term.keys(kToSeries);
-  fields(r, {"4", "1.5", "0.5", "10"});
+  r.fields({"4", "1.5", "0.5", "10"});
   runToTheEnd(r);
   seriesScreen("      0.50000 A", "     4 Stk.", "     1.5   V", "     0.5   Ω", "    10.0   Ω").expectOn(r.screen());
 }
@@ -67,7 +66,7 @@ TEST(SeriesSources, CurrentAndTheInputsRewritten) {
 TEST(SeriesSources, WithoutAnExternalResistanceTheShortCircuitCurrentFlows) {
   Kapi8Run r;
   r.term.keys(kToSeries);
-  fields(r, {"4", "1.5", "0.5", ""});
+  r.fields({"4", "1.5", "0.5", ""});
   runToTheEnd(r);
   seriesScreen("      3.00000 A", "     4 Stk.", "     1.5   V", "     0.5   Ω", "     0.0   Ω").expectOn(r.screen());
 }
@@ -76,7 +75,7 @@ TEST(SeriesSources, WithoutAnExternalResistanceTheShortCircuitCurrentFlows) {
 TEST(SeriesSources, BoundsAndAFractionalCount) {
   Kapi8Run r;
   r.term.keys(kToSeries);
-  fields(r, {"100", "2.5", "61", "1", "101", "1", "-3"});
+  r.fields({"100", "2.5", "61", "1", "101", "1", "-3"});
   runToTheEnd(r);
   // I = 2.5 / (2.5 * 1 - 3) * 1 = -5 A; a negative Ra is taken as typed.
   seriesScreen("     -5.00000 A", "     3 Stk.", "     1.0   V", "     1.0   Ω", "    -3.0   Ω").expectOn(r.screen());
@@ -87,7 +86,7 @@ TEST(SeriesSources, BoundsAndAFractionalCount) {
 TEST(SeriesSources, ExternalResistanceOfMinusNTimesRiEndsOnTheEmfResults) {
   Kapi8Run r;
   r.term.keys(kToSeries);
-  fields(r, {"4", "1.5", "0.5", "-2"});
+  r.fields({"4", "1.5", "0.5", "-2"});
   r.term.keys("k");
   runToTheEnd(r);
   test::expectDivisionMessage(r.term.waitFromEnd(2));
@@ -97,7 +96,7 @@ TEST(SeriesSources, ExternalResistanceOfMinusNTimesRiEndsOnTheEmfResults) {
 TEST(SeriesSources, RepeatAndNo) {
   Kapi8Run r;
   r.term.keys(kToSeries);
-  fields(r, {"4", "1.5", "0.5", "10"});
+  r.fields({"4", "1.5", "0.5", "10"});
   r.term.keys("xj");
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(18, 15, 12), "            ") << "the screen anew, without results";
@@ -125,7 +124,7 @@ TEST(ParallelSources, InfoPage) {
 TEST(ParallelSources, CurrentAndTheInputsRewritten) {
   Kapi8Run r;
   r.term.keys(kToParallel);
-  fields(r, {"3", "1.5", "0.3", "1.4"});
+  r.fields({"3", "1.5", "0.3", "1.4"});
   runToTheEnd(r);
   ExpectedScreen e;
   e.titleBand(2, 23, "  Parallelschaltung von Elementen  ");
@@ -141,7 +140,7 @@ TEST(ParallelSources, CurrentAndTheInputsRewritten) {
 TEST(ParallelSources, AHundredCellsAreTakenAndAnEmptyRaIsAskedAgain) {
   Kapi8Run r;
   r.term.keys(kToParallel);
-  fields(r, {"101", "100", "2", "50", "", "1E10", "1"});
+  r.fields({"101", "100", "2", "50", "", "1E10", "1"});
   runToTheEnd(r);
   // The textbook: I = E / (Ri / m + Ra) = 2 / (0.5 + 1).
   EXPECT_EQ(r.screen().textAt(18, 48, 16), "       1.33333 A");

@@ -10,7 +10,6 @@ namespace {
 
 using namespace frame;
 using namespace screentest;
-using test::fields;
 using test::Kapi8Run;
 using test::runToTheEnd;
 
@@ -80,21 +79,21 @@ TEST(WorkAndHeat, WorkHeatAndThePowerInItsPrefix) {
   {
     Kapi8Run r;
     r.term.keys(kToMenu).keys("1");
-    fields(r, {"2", "3"});
+    r.fields({"2", "3"});
     runToTheEnd(r);
     workScreen("     2.000 kW", "     3.0   Std.", "       6.000 kWh", "       5160  kcal").expectOn(r.screen());
   }
   {
     Kapi8Run r;
     r.term.keys(kToMenu).keys("1");
-    fields(r, {"0.001", "0.5"});
+    r.fields({"0.001", "0.5"});
     runToTheEnd(r);
     workScreen("     1.000 W", "     0.5   Std.", "       0.500 Wh", "          0  kcal").expectOn(r.screen());
   }
   {
     Kapi8Run r;
     r.term.keys(kToMenu).keys("1");
-    fields(r, {"1500", "2"});
+    r.fields({"1500", "2"});
     runToTheEnd(r);
     workScreen("     1.500 MW", "     2.0   Std.", "       3.000 MWh", "    2580000  kcal").expectOn(r.screen());
   }
@@ -103,7 +102,7 @@ TEST(WorkAndHeat, WorkHeatAndThePowerInItsPrefix) {
 TEST(WorkAndHeat, BoundsAndRepeat) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("1");
-  fields(r, {"0", "2E6", "1E6", "1001", "1000"});
+  r.fields({"0", "2E6", "1E6", "1001", "1000"});
   r.term.keys("xj");
   runToTheEnd(r);
   const ScreenModel& results = r.term.waitFromEnd(3);
@@ -133,7 +132,7 @@ ExpectedScreen heatingTimeScreen(const std::string& power, const std::string& he
 TEST(HeatingTime, HeatWorkAndTime) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("2");
-  fields(r, {"2000", "10", "15", "85", "90"});
+  r.fields({"2000", "10", "15", "85", "90"});
   runToTheEnd(r);
   heatingTimeScreen("       2.00 kW", "      700.00 kcal", "      902.22 Wh", "        0.45 h", "  27.07 min")
       .expectOn(r.screen());
@@ -151,7 +150,7 @@ TEST(HeatingTime, PowerPrefixes) {
     SCOPED_TRACE(typed);
     Kapi8Run r;
     r.term.keys(kToMenu).keys("2");
-    fields(r, {typed, "10", "15", "85", "90"});
+    r.fields({typed, "10", "15", "85", "90"});
     runToTheEnd(r);
     EXPECT_EQ(r.screen().textAt(7, 45, cellsOf(shown)), shown);
   }
@@ -160,7 +159,7 @@ TEST(HeatingTime, PowerPrefixes) {
 TEST(HeatingTime, ABoilingStartIsAskedAgainAndAColderEndGoesBelowZero) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("2");
-  fields(r, {"2000", "10", "100", "85", "100", "15", "90"});
+  r.fields({"2000", "10", "100", "85", "100", "15", "90"});
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(11, 45, 14), "      85.00 °C");
   EXPECT_EQ(r.screen().textAt(17, 44, 17), "     -700.00 kcal");
@@ -171,7 +170,7 @@ TEST(HeatingTime, ABoilingStartIsAskedAgainAndAColderEndGoesBelowZero) {
 TEST(HeaterPower, HeatWorkAndPower) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("3");
-  fields(r, {"0.5", "10", "15", "85", "90"});
+  r.fields({"0.5", "10", "15", "85", "90"});
   runToTheEnd(r);
   ExpectedScreen e = header();
   e.put(7, 18, "Erforderliche Zeit      h :", 'N').put(7, 47, "       0.50 Std.", 'N');
@@ -189,7 +188,7 @@ TEST(HeaterPower, HeatWorkAndPower) {
 TEST(HeaterPower, A99StartIsAskedAgainAndA100EndIsTaken) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("3");
-  fields(r, {"1", "10", "99", "20", "100", "90"});
+  r.fields({"1", "10", "99", "20", "100", "90"});
   runToTheEnd(r);
   EXPECT_EQ(r.screen().textAt(11, 47, 14), "      20.0  °C");
   EXPECT_EQ(r.screen().textAt(13, 47, 14), "     100.0  °C");
@@ -201,7 +200,7 @@ TEST(HeaterPower, A99StartIsAskedAgainAndA100EndIsTaken) {
 TEST(HeaterPower, NoReturnsToTheMainMenu) {
   Kapi8Run r;
   r.term.keys(kToMenu).keys("3");
-  fields(r, {"1", "10", "20", "80", "90"});
+  r.fields({"1", "10", "20", "80", "90"});
   r.term.keys("n");
   runToTheEnd(r);
   EXPECT_EQ(textAt(r.screen(), 16, 11, "    < 4 >"), "    < 4 >");
