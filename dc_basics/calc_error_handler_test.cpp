@@ -42,8 +42,8 @@ TEST(CalcErrorHandler, TakesTheScreensErrorsAfterEveryRestart) {
   Kapi1Run r;
   r.keys(" 2j4").fields({"1", "2", "3"}).keys("x").fields({"10", "", ""}).keys("x").fields({"", "3", ""});
   r.last();
-  EXPECT_EQ(r.at(22, 29, "eine Eingabe fehlt"), "eine Eingabe fehlt");
-  EXPECT_EQ(r.at(13, 64, "3"), "3");
+  EXPECT_EQ(r.textLike(22, 29, "eine Eingabe fehlt"), "eine Eingabe fehlt");
+  EXPECT_EQ(r.textLike(13, 64, "3"), "3");
   // The check's message and its Beep, then two handler Beeps.
   EXPECT_EQ(r.term.beeps, 3);
 }
@@ -114,7 +114,7 @@ TEST(CalcErrorHandler, AKeyAfterTheTextLeadsToTheMainMenuAndCtrlEnterEnds) {
   r.keys(" ");
   visitConductanceScreen(r).keys("4j4j").fields({"1E38", "10", ""}).keys("x");
   r.last();
-  EXPECT_EQ(r.at(2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
+  EXPECT_EQ(r.textLike(2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
   EXPECT_EQ(r.screen().rowText(22), std::string(80, ' '));
 
   Kapi1Run e;

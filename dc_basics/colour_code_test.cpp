@@ -74,7 +74,7 @@ TEST(ColourCodeScreen, TheRingPromptsWaitWithTheCursorShown) {
   EXPECT_TRUE(s.cursorVisible());
   EXPECT_EQ(s.cursorFirstLine(), 5);
   EXPECT_EQ(s.cursorLastLine(), 10);
-  EXPECT_EQ(r.at(18, 1, "          1 . Farbring: "), "          1 . Farbring: ");
+  EXPECT_EQ(r.textLike(18, 1, "          1 . Farbring: "), "          1 . Farbring: ");
   EXPECT_EQ(s.row(), 18);
   EXPECT_EQ(s.writeColumn(), 25);
 }
@@ -99,10 +99,10 @@ TEST(ColourCodeScreen, ValueAndToleranceLadders) {
     SCOPED_TRACE(c.value);
     Kapi1Run r;
     r.keys(" 1");
-    for (const std::string& ring : c.rings) r.term.line(ring);
+    r.fields(c.rings);
     r.last();
-    EXPECT_EQ(r.at(19, 40, c.value), c.value);
-    EXPECT_EQ(r.at(21, 40, c.tolerance), c.tolerance);
+    EXPECT_EQ(r.textLike(19, 40, c.value), c.value);
+    EXPECT_EQ(r.textLike(21, 40, c.tolerance), c.tolerance);
     EXPECT_EQ(r.term.beeps, 0);
   }
 }
@@ -173,7 +173,7 @@ TEST(ColourCodeScreen, EveryWrongRingLeadsToTheMessageAndAFreshScreen) {
     SCOPED_TRACE(rings[0] + rings[1] + rings[2] + rings[3]);
     Kapi1Run r;
     r.keys(" 1");
-    for (const std::string& ring : rings) r.term.line(ring);
+    r.fields(rings);
     r.keys("x");
     const ScreenModel& fresh = r.last();
     EXPECT_EQ(screentest::textAt(r.term.waitFromEnd(2), 18, 40, "****  fehlerhafte Eingabe  ****"),
@@ -187,10 +187,10 @@ TEST(ColourCodeScreen, AnEmptyRingIsAskedAgainOnTheNextRow) {
   Kapi1Run r;
   r.keys(" 1").fields({"g", "", "v", "r", "d"});
   r.last();
-  EXPECT_EQ(r.at(19, 1, "          2 . Farbring: "), "          2 . Farbring: ");
-  EXPECT_EQ(r.at(20, 1, "          2 . Farbring: v"), "          2 . Farbring: v");
-  EXPECT_EQ(r.at(22, 1, "          4 . Farbring: d"), "          4 . Farbring: d");
-  EXPECT_EQ(r.at(19, 40, "Widerstandswert =   4.7 kΩ"), "Widerstandswert =   4.7 kΩ");
+  EXPECT_EQ(r.textLike(19, 1, "          2 . Farbring: "), "          2 . Farbring: ");
+  EXPECT_EQ(r.textLike(20, 1, "          2 . Farbring: v"), "          2 . Farbring: v");
+  EXPECT_EQ(r.textLike(22, 1, "          4 . Farbring: d"), "          4 . Farbring: d");
+  EXPECT_EQ(r.textLike(19, 40, "Widerstandswert =   4.7 kΩ"), "Widerstandswert =   4.7 kΩ");
 }
 
 // The seventh prompt stands on row 24; the line end after its answer scrolls the
@@ -301,7 +301,7 @@ TEST(ColourCodeScreen, YesEntersTheScreenAnewNoLeadsToTheMainMenu) {
   Kapi1Run n;
   n.keys(" 1").fields({"g", "v", "r", ""}).keys("n");
   n.last();
-  EXPECT_EQ(n.at(2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
+  EXPECT_EQ(n.textLike(2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
 }
 
 // Every quantity of KAPI_1 is zero again when the screen starts.

@@ -273,7 +273,7 @@ struct HandlerCase {
 void expectHandler(const HandlerCase& c) {
   Kapi1Run r;
   r.keys(kTitle).keys(c.menuKeys);
-  for (const std::string& v : c.typed) r.term.line(v);
+  r.fields(c.typed);
   r.keys("x");
   const ScreenModel& fresh = r.last();
   const ScreenModel& message = r.term.waitFromEnd(2);

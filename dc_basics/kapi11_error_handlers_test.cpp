@@ -28,7 +28,7 @@ const std::vector<ArmedScreen>& armedScreens() {
 }
 
 void calculate(Kapi11Run& r, const ArmedScreen& a) {
-  for (const std::string& v : a.values) r.term.line(v);
+  r.fields(a.values);
 }
 
 TEST(CalcErrorHandlers, ArmedThroughJAnswersAndTheirOwnResumes) {
@@ -80,7 +80,7 @@ TEST(CalcErrorHandlers, AnNAnswerLeavesTheGeneralErrorHandlerInstalled) {
 TEST(CalcErrorHandlers, ScreensWithoutOneRunUnderTheGeneralErrorHandler) {
   // The three-resistor divider: a total voltage so small that a resistor overflows.
   Kapi11Run r;
-  r.keys("3xj2").lines({"2", "3", "5", "1e9", "1e-30"}).keys("k");
+  r.keys("3xj2").fields({"2", "3", "5", "1e9", "1e-30"}).keys("k");
   const frame::ScreenModel& menu = r.waiting();
   screentest::expectMessage(r.term.waitFromEnd(2), 23, 16, "Überlauf");
   EXPECT_EQ(textAt(menu, 15, 15, "    < 4 >  L E I T U N G S W I D E R S T A N D"),
@@ -88,7 +88,7 @@ TEST(CalcErrorHandlers, ScreensWithoutOneRunUnderTheGeneralErrorHandler) {
 
   // The series screen after a visit to the divider, while a field is typed.
   Kapi11Run s;
-  s.keys("3xj1").lines({"1000", "3000", "", "", "12", ""}).keys("n1j").fault(ErrorCode::DivisionByZero);
+  s.keys("3xj1").fields({"1000", "3000", "", "", "12", ""}).keys("n1j").fault(ErrorCode::DivisionByZero);
   const frame::ScreenModel& series = s.waiting();
   screentest::expectMessage(series, 23, 16, "Division durch Null");
   EXPECT_NE(textAt(series, 22, 19, "Eingabefehler"), "Eingabefehler");

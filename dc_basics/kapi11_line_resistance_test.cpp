@@ -59,7 +59,7 @@ TEST(LineResistanceInfo, FormulasAndLegend) {
 
 TEST(LineResistanceScreen, MaterialTableBesideTheFields) {
   Kapi11Run r;
-  r.keys("4j").lines({"", "100", "1.5", "0.01786", ""});
+  r.keys("4j").fields({"", "100", "1.5", "0.01786", ""});
   expectScreen(r.waiting(), R"(
                                                            Materialwerte
                    ╔════════════════════╗                Silber - Ag = 0.016
@@ -95,7 +95,7 @@ TEST(LineResistanceScreen, MaterialTableBesideTheFields) {
 
 TEST(LineResistanceScreen, ResultPageNamesTheMaterial) {
   Kapi11Run r;
-  r.keys("4j").lines({"", "100", "1.5", "0.01786", "", ""});
+  r.keys("4j").fields({"", "100", "1.5", "0.01786", "", ""});
   // R = 0.01786 · 100 / 1.5, κ = l / (R · A), d = √A · 1.13.
   expectScreen(r.waiting(), R"(
 
@@ -171,7 +171,7 @@ TEST(LineResistanceScreen, CompletionChain) {
   for (const ChainCase& c : cases) {
     SCOPED_TRACE(c.what);
     Kapi11Run r;
-    r.keys("4j").lines({c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
+    r.keys("4j").fields({c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
     const frame::ScreenModel& s = r.waiting();
     for (int i = 0; i < 6; ++i) {
       const std::string want = field(c.shown[i], widths[i], units[i]);
@@ -218,14 +218,14 @@ TEST(LineResistanceScreen, MaterialAtTheTableEdges) {
   for (const auto& [rho, name] : cases) {
     SCOPED_TRACE(rho);
     Kapi11Run r;
-    r.keys("4j").lines({"", "100", "1", rho, "", ""});
+    r.keys("4j").fields({"", "100", "1", rho, "", ""});
     EXPECT_EQ(r.waiting().textAt(14, 65, 16), name + std::string(16 - name.size(), ' '));
   }
 }
 
 TEST(LineResistanceScreen, ImpossibleInputGoesToItsHandler) {
   Kapi11Run r;
-  r.keys("4j").lines({"", "", "", "", "", ""});
+  r.keys("4j").fields({"", "", "", "", "", ""});
   const frame::ScreenModel& s = r.waiting();
   // With nothing typed, step 1 computes 0 / 0.
   expectScreen(s, R"(
@@ -270,9 +270,9 @@ TEST(LineResistanceScreen, TooFewValuesOrAZeroDivisorGoToTheHandlerEachTime) {
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
     Kapi11Run r;
-    r.keys("4j").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
+    r.keys("4j").fields({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     // The key leads to the screen anew, which answers the same way again.
-    r.lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]});
+    r.fields({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]});
     const frame::ScreenModel& s = r.waiting();
     EXPECT_EQ(textAt(s, 22, 32, "Eingabefehler:"), "Eingabefehler:");
     EXPECT_EQ(textAt(s, 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");

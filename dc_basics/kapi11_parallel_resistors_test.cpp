@@ -118,7 +118,7 @@ TEST(ParallelResistorMenu, MenuAnswersOnlyItsTwoDigits) {
 
 TEST(TwoParallelResistorScreen, MissingResistorComputedAndAllThreeWrittenBack) {
   Kapi11Run r;
-  r.keys("2j1").lines({"300", "", "200"});
+  r.keys("2j1").fields({"300", "", "200"});
   // R2 = 300 / 100 · 200, and the total computed anew from R1 and R2.
   expectScreen(r.waiting(), R"(
 
@@ -171,7 +171,7 @@ TEST(TwoParallelResistorScreen, ResultsThroughTheirLadders) {
   for (const TwoCase& c : cases) {
     SCOPED_TRACE(c.typed[0] + "/" + c.typed[1] + "/" + c.typed[2]);
     Kapi11Run r;
-    r.keys("2j1").lines({c.typed[0], c.typed[1], c.typed[2]});
+    r.keys("2j1").fields({c.typed[0], c.typed[1], c.typed[2]});
     const frame::ScreenModel& s = r.waiting();
     EXPECT_EQ(textAt(s, 10, 67, c.R1 + " "), c.R1 + " ");
     EXPECT_EQ(textAt(s, 13, 67, c.R2 + " "), c.R2 + " ");
@@ -200,7 +200,7 @@ TEST(TwoParallelResistorScreen, CheckInItsOrderThenTheScreenAnew) {
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.message + " for " + c.typed[0] + "/" + c.typed[1] + "/" + c.typed[2]);
     Kapi11Run r;
-    r.keys("2j1").lines({c.typed[0], c.typed[1], c.typed[2]}).keys("x");
+    r.keys("2j1").fields({c.typed[0], c.typed[1], c.typed[2]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
     ASSERT_GE(r.term.snapshots.size(), 2u);
     expectInputError(r.term.waitFromEnd(2), c.col, c.message);
@@ -212,7 +212,7 @@ TEST(TwoParallelResistorScreen, CheckInItsOrderThenTheScreenAnew) {
 
 TEST(ThreeParallelResistorScreen, TotalOfThreeEqualResistors) {
   Kapi11Run r;
-  r.keys("2j2").lines({"3000", "3000", "3000"});
+  r.keys("2j2").fields({"3000", "3000", "3000"});
   // Exactly 1000 is written unscaled in the screen's own unit.
   expectScreen(r.waiting(), R"(
 
@@ -255,14 +255,14 @@ TEST(ThreeParallelResistorScreen, TotalsThroughTheLadder) {
   for (const auto& [typed, shown] : cases) {
     SCOPED_TRACE(shown);
     Kapi11Run r;
-    r.keys("2j2").lines({typed[0], typed[1], typed[2]});
+    r.keys("2j2").fields({typed[0], typed[1], typed[2]});
     EXPECT_EQ(textAt(r.waiting(), 20, 49, shown + " "), shown + " ");
   }
 }
 
 TEST(ThreeParallelResistorScreen, EmptyOrNegativeFieldAskedAgainInPlace) {
   Kapi11Run r;
-  r.keys("2j2").lines({"", "-30", "30", "2e9", "30", "30"});
+  r.keys("2j2").fields({"", "-30", "30", "2e9", "30", "30"});
   const frame::ScreenModel& s = r.waiting();
   EXPECT_EQ(textAt(s, 10, 60, "30  "), "30  ") << "the refused -30 blanked";
   EXPECT_EQ(textAt(s, 13, 60, "30  "), "30  ") << "the refused 2e9 blanked";

@@ -62,7 +62,7 @@ TEST(SeriesResistorInfo, OnlyJOrNAnswerAndNLeadsToTheMenu) {
 
 TEST(SeriesResistorScreen, SumWrittenBehindItsLabel) {
   Kapi11Run r;
-  r.keys("1j").lines({"470", "530", "", "", ""});
+  r.keys("1j").fields({"470", "530", "", "", ""});
   const frame::ScreenModel& s = r.waiting();
   // 1000 Ω lies in no band: written unscaled.
   expectScreen(s, R"(
@@ -119,7 +119,7 @@ TEST(SeriesResistorScreen, TotalThroughItsLadder) {
     SCOPED_TRACE(c.shown);
     Kapi11Run r;
     r.keys("1j");
-    for (const std::string& t : c.typed) r.term.line(t);
+    r.fields(c.typed);
     const frame::ScreenModel& s = r.waiting();
     EXPECT_EQ(textAt(s, 20, 49, c.shown + "  "), c.shown + "  ");
   }
@@ -127,7 +127,7 @@ TEST(SeriesResistorScreen, TotalThroughItsLadder) {
 
 TEST(SeriesResistorScreen, ValueAboveTheBoundAskedAgainInPlace) {
   Kapi11Run r;
-  r.keys("1j").lines({"2e9", "5", "", "", "", ""});
+  r.keys("1j").fields({"2e9", "5", "", "", "", ""});
   const frame::ScreenModel& s = r.waiting();
   // The refused entry is blanked before the new one is typed.
   EXPECT_EQ(textAt(s, 10, 61, "5e9 "), "5   ");
@@ -136,14 +136,14 @@ TEST(SeriesResistorScreen, ValueAboveTheBoundAskedAgainInPlace) {
 
 TEST(SeriesResistorScreen, JStartsItAnewAndNGoesToTheMenu) {
   Kapi11Run r;
-  r.keys("1j").lines({"1", "", "", "", ""}).keys("j");
+  r.keys("1j").fields({"1", "", "", "", ""}).keys("j");
   const frame::ScreenModel& again = r.waiting();
   expectFieldsEmpty(again, {10, 12, 14, 16, 18}, 59, 22);
   EXPECT_EQ(again.rowText(20), std::string(80, ' '));
   EXPECT_TRUE(again.cursorVisible());
 
   Kapi11Run n;
-  n.keys("1j").lines({"1", "", "", "", ""}).keys("n");
+  n.keys("1j").fields({"1", "", "", "", ""}).keys("n");
   EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 

@@ -11,25 +11,7 @@
 
 namespace kapi11::tests {
 
-struct Kapi11Run : screentest::ProgramRun<kapi1::Kapi11> {
-  Kapi11Run& keys(std::string_view k) {
-    term.keys(k);
-    return *this;
-  }
-  Kapi11Run& press(const frame::Key& k) {
-    term.press(k);
-    return *this;
-  }
-  // A RuntimeError raised where the program waits for its next key.
-  Kapi11Run& fault(frame::ErrorCode code) {
-    term.fault(code);
-    return *this;
-  }
-  // Each text typed into the next field and ended with Enter.
-  Kapi11Run& lines(std::initializer_list<std::string_view> texts) {
-    for (std::string_view t : texts) term.line(t);
-    return *this;
-  }
+struct Kapi11Run : screentest::ProgramRun<kapi1::Kapi11, Kapi11Run> {
   // Runs until the script is used up; the screen as the program then waits.
   const frame::ScreenModel& waiting() {
     EXPECT_EQ(run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);

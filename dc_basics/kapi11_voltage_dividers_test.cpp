@@ -147,7 +147,7 @@ TEST(DividerMenu, FormulaPageJLeadsToItAndItAnswersOnlyItsDigits) {
 
 TEST(TwoResistorDividerScreen, ResultsWrittenOverTheFields) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"1000", "3000", "", "", "12", ""});
+  r.keys("3xj1").fields({"1000", "3000", "", "", "12", ""});
   const frame::ScreenModel& s = r.waiting();
   // From R1, R2 and Ug: I = 3 mA, U1 = 3 V, U2 = 9 V; R1 exactly 1000 unscaled.
   expectScreen(s, R"(
@@ -244,7 +244,7 @@ TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
   for (const DividerCase& c : cases) {
     SCOPED_TRACE(std::string("row ") + c.row);
     Kapi11Run r;
-    r.keys("3xj1").lines({c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
+    r.keys("3xj1").fields({c.typed[0], c.typed[1], c.typed[2], c.typed[3], c.typed[4], c.typed[5]});
     const frame::ScreenModel& s = r.waiting();
     for (int i = 0; i < 6; ++i)
       EXPECT_EQ(textAt(s, 8 + 2 * i, 66, c.shown[i] + " "), c.shown[i] + " ") << "field " << i;
@@ -254,7 +254,7 @@ TEST(TwoResistorDividerScreen, EachRowOfTheDecisionTable) {
 
 TEST(TwoResistorDividerScreen, AllSixTypedStartsTheScreenAnewWithoutAMessage) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"1", "2", "3", "4", "5", "6"});
+  r.keys("3xj1").fields({"1", "2", "3", "4", "5", "6"});
   const frame::ScreenModel& s = r.waiting();
   expectFieldsEmpty(s, {8, 10, 12, 14, 16, 18}, 66, 15);
   EXPECT_EQ(r.term.beeps, 0);
@@ -264,7 +264,7 @@ TEST(TwoResistorDividerScreen, AllSixTypedStartsTheScreenAnewWithoutAMessage) {
 
 TEST(TwoResistorDividerScreen, NothingTypedIsInputsMissing) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"", "", "", "", "", ""}).keys("x");
+  r.keys("3xj1").fields({"", "", "", "", "", ""}).keys("x");
   const frame::ScreenModel& s = r.waiting();
   expectInputError(r.term.waitFromEnd(2), 31, "Eingaben fehlen");
   expectFieldsEmpty(s, {8, 10, 12, 14, 16, 18}, 66, 15);
@@ -284,7 +284,7 @@ TEST(TwoResistorDividerScreen, CombinationNoRowNamesIsWrongInputs) {
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
     Kapi11Run r;
-    r.keys("3xj1").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
+    r.keys("3xj1").fields({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
     expectInputError(r.term.waitFromEnd(2), 17,
                      "falsche Eingaben (kann nicht berechnet werden)");
@@ -295,7 +295,7 @@ TEST(TwoResistorDividerScreen, CombinationNoRowNamesIsWrongInputs) {
 
 TEST(TwoResistorDividerScreen, DivisionByTheZeroDifferenceGoesToItsHandler) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"100", "", "", "5", "5", ""});
+  r.keys("3xj1").fields({"100", "", "", "5", "5", ""});
   const frame::ScreenModel& s = r.waiting();
   expectScreen(s, R"(
 
@@ -333,7 +333,7 @@ TEST(TwoResistorDividerScreen, DivisionByTheZeroDifferenceGoesToItsHandler) {
 
   // One key, and the screen anew, still answering with its handler.
   Kapi11Run again;
-  again.keys("3xj1").lines({"100", "", "", "5", "5", ""}).keys("x").lines({"", "3000", "3", "", "3", ""});
+  again.keys("3xj1").fields({"100", "", "", "5", "5", ""}).keys("x").fields({"", "3000", "3", "", "3", ""});
   const frame::ScreenModel& second = again.waiting();
   EXPECT_EQ(textAt(second, 22, 19, kHandlerText), kHandlerText);
   EXPECT_EQ(textAt(second, 10, 66, "3000 "), "3000 ");
@@ -352,7 +352,7 @@ TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
   for (const auto& typed : cases) {
     SCOPED_TRACE(typed[0] + "/" + typed[1] + "/" + typed[2] + "/" + typed[3] + "/" + typed[4] + "/" + typed[5]);
     Kapi11Run r;
-    r.keys("3xj1").lines({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
+    r.keys("3xj1").fields({typed[0], typed[1], typed[2], typed[3], typed[4], typed[5]}).keys("x");
     const frame::ScreenModel& s = r.waiting();
     const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(textAt(message, 22, 19, kHandlerText), kHandlerText);
@@ -365,13 +365,13 @@ TEST(TwoResistorDividerScreen, NegativeDifferenceGoesToItsHandler) {
 
 TEST(TwoResistorDividerScreen, QuotientBeyondSinglePrecisionGoesToItsHandler) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"", "", "1e9", "1e9", "", "1e-40"});
+  r.keys("3xj1").fields({"", "", "1e9", "1e9", "", "1e-40"});
   EXPECT_EQ(textAt(r.waiting(), 22, 19, kHandlerText), kHandlerText);
 }
 
 TEST(ThreeResistorDividerScreen, ResultPage) {
   Kapi11Run r;
-  r.keys("3xj2").lines({"2", "3", "5", "1000", "0.5"});
+  r.keys("3xj2").fields({"2", "3", "5", "1000", "0.5"});
   const frame::ScreenModel& s = r.waiting();
   expectScreen(s, R"(
 
@@ -455,7 +455,7 @@ TEST(ThreeResistorDividerScreen, FieldsAndTheirBounds) {
     EXPECT_TRUE(s.cursorVisible());
   });
   // U1 = 10^6 is asked again, U2 = 10^6 is kept; Ug = 10^6 too.
-  r.lines({"1e6", "0", "2", "1e6", "5", "1000", "1e6"});
+  r.fields({"1e6", "0", "2", "1e6", "5", "1000", "1e6"});
   const frame::ScreenModel& s = r.waiting();
   EXPECT_EQ(textAt(s, 5, 66, "   0.00 Ω"), "   0.00 Ω");
   EXPECT_EQ(textAt(s, 7, 66, "1000.00 Ω"), "1000.00 Ω");
@@ -467,19 +467,19 @@ TEST(ThreeResistorDividerScreen, FieldsAndTheirBounds) {
 
 TEST(ThreeResistorDividerScreen, JStartsItAnewAndNGoesToTheMenu) {
   Kapi11Run r;
-  r.keys("3xj2").lines({"2", "3", "5", "1000", "10"}).keys("j");
+  r.keys("3xj2").fields({"2", "3", "5", "1000", "10"}).keys("j");
   const frame::ScreenModel& s = r.waiting();
   EXPECT_EQ(textAt(s, 8, 45, "Spannung       U1 V: "), "Spannung       U1 V: ");
   expectFieldsEmpty(s, {8, 10, 12, 14, 16}, 66, 15);
 
   Kapi11Run n;
-  n.keys("3xj2").lines({"2", "3", "5", "1000", "10"}).keys("n");
+  n.keys("3xj2").fields({"2", "3", "5", "1000", "10"}).keys("n");
   EXPECT_EQ(textAt(n.waiting(), 23, 1, "  Auswahl:"), "  Auswahl:");
 }
 
 TEST(TwoResistorDividerScreen, AResultOverALongerEntryLeavesNothingOfIt) {
   Kapi11Run r;
-  r.keys("3xj1").lines({"1000", "3000", "1.58976e+06", "", "", ""});
+  r.keys("3xj1").fields({"1000", "3000", "1.58976e+06", "", "", ""});
   expectScreen(r.waiting(), R"(
 
                  ╔═══════════════════════════════════════╗

@@ -1,7 +1,6 @@
 #pragma once
 // KAPI_1 driven by a key script: from the title through its menus into a screen,
 // with the fields typed one after the other.
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,30 +11,12 @@
 
 namespace kapi1::test {
 
-struct Kapi1Run : screentest::ProgramRun<Kapi1> {
-  // Keys as typed, one key per character.
-  Kapi1Run& keys(std::string_view utf8) {
-    term.keys(utf8);
-    return *this;
-  }
-  Kapi1Run& press(const frame::Key& k) {
-    term.press(k);
-    return *this;
-  }
-  // Each value typed into its field, ended with Enter; "" leaves the field empty.
-  Kapi1Run& fields(std::initializer_list<std::string_view> values) {
-    for (std::string_view v : values) term.line(v);
-    return *this;
-  }
+struct Kapi1Run : screentest::ProgramRun<Kapi1, Kapi1Run> {
   // Runs until the script is used up; the screen as it waits for the next key.
   const frame::ScreenModel& last() {
-    outcome = run();
+    run();
     return screen();
   }
-  // The text of a row from a column, as long as want.
-  std::string at(int row, int col, std::string_view want) const { return screentest::textAt(screen(), row, col, want); }
-
-  frame::ScriptedRun outcome;
 };
 
 // The title's key and the main-menu keys of each topic, up to its first screen.
@@ -51,10 +32,8 @@ inline void expectResults(std::string_view menuKeys, int row, int col, const std
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.result);
     Kapi1Run r;
-    r.keys(kTitle).keys(menuKeys);
-    for (const std::string& v : c.typed) r.term.line(v);
-    r.last();
-    EXPECT_EQ(r.at(row, col, c.result), c.result);
+    r.keys(kTitle).keys(menuKeys).fields(c.typed).last();
+    EXPECT_EQ(r.textLike(row, col, c.result), c.result);
     EXPECT_EQ(r.term.beeps, 0);
   }
 }
@@ -70,9 +49,7 @@ inline void expectMessages(std::string_view menuKeys, const std::vector<MessageC
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.message);
     Kapi1Run r;
-    r.keys(kTitle).keys(menuKeys);
-    for (const std::string& v : c.typed) r.term.line(v);
-    r.keys("x");
+    r.keys(kTitle).keys(menuKeys).fields(c.typed).keys("x");
     const frame::ScreenModel& fresh = r.last();
     const frame::ScreenModel& message = r.term.waitFromEnd(2);
     EXPECT_EQ(screentest::textAt(message, 22, c.col, c.message), c.message);

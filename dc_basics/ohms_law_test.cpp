@@ -133,7 +133,7 @@ TEST(OhmsLawMenu, OtherKeysAndCtrlEnterAreIgnored) {
   r.keys(" 2j509").press(screentest::ctrlEnter());
   r.last();
   EXPECT_EQ(r.term.snapshots.size(), 8u);
-  EXPECT_EQ(r.at(4, 30, "║  BERECHNUNG  ║"), "║  BERECHNUNG  ║");
+  EXPECT_EQ(r.textLike(4, 30, "║  BERECHNUNG  ║"), "║  BERECHNUNG  ║");
 }
 
 TEST(OhmsLawMenu, EscRunsTheWholeStartUpAgain) {
@@ -238,16 +238,16 @@ TEST(OhmVoltageScreen, AValueAboveItsBoundIsAskedAgainInPlace) {
   r.keys(" 2j1").fields({"2000", "2", "500", ""});
   r.last();
   // The refused entry is blanked before the shorter one is typed.
-  EXPECT_EQ(r.at(10, 63, "2000"), "2   ");
-  EXPECT_EQ(r.at(13, 63, "500"), "500");
-  EXPECT_EQ(r.at(19, 30, "Die Spannung (U) beträgt: 1000.000  V"), "Die Spannung (U) beträgt: 1000.000  V");
+  EXPECT_EQ(r.textLike(10, 63, "2000"), "2   ");
+  EXPECT_EQ(r.textLike(13, 63, "500"), "500");
+  EXPECT_EQ(r.textLike(19, 30, "Die Spannung (U) beträgt: 1000.000  V"), "Die Spannung (U) beträgt: 1000.000  V");
 }
 
 TEST(OhmVoltageScreen, YesStartsTheScreenAnewNoLeadsToTheMainMenu) {
   Kapi1Run r;
   r.keys(" 2j1").fields({"2", "500", ""}).keys("xj");
   r.last();
-  EXPECT_EQ(r.at(10, 45, "STROM      (I) A:" + std::string(19, ' ')), "STROM      (I) A:" + std::string(19, ' '));
+  EXPECT_EQ(r.textLike(10, 45, "STROM      (I) A:" + std::string(19, ' ')), "STROM      (I) A:" + std::string(19, ' '));
   Kapi1Run n;
   n.keys(" 2j1").fields({"2", "500", ""}).keys("N");
   EXPECT_EQ(screentest::textAt(n.last(), 2, 20, "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║"), "║  ELEKTROTECHNISCHE  GRUNDRECHNUNGEN  ║");
@@ -520,8 +520,8 @@ TEST(ConductanceScreen, OnlyTheCurrentToo) {
   Kapi1Run r;
   r.keys(" 2j4").fields({"", "3", ""});
   r.last();
-  EXPECT_EQ(r.at(22, 29, "eine Eingabe fehlt"), "eine Eingabe fehlt");
-  EXPECT_EQ(r.at(23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
+  EXPECT_EQ(r.textLike(22, 29, "eine Eingabe fehlt"), "eine Eingabe fehlt");
+  EXPECT_EQ(r.textLike(23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(EnergyCostInfo, AKeyLeadsToTheCalculation) {
 
 
 )");
-  EXPECT_EQ(r.at(2, 30, "ELEKTRISCHE ARBEIT"), "ELEKTRISCHE ARBEIT");
+  EXPECT_EQ(r.textLike(2, 30, "ELEKTRISCHE ARBEIT"), "ELEKTRISCHE ARBEIT");
 }
 
 TEST(EnergyCostScreen, WorkAndCostOfAMonth) {
@@ -236,15 +236,15 @@ TEST(EnergyCostScreen, AThousandWattHoursStayInWh) {
   Kapi1Run r;
   r.keys(" 4j1x").fields({"100", "10", "1", "0.5"});
   r.last();
-  EXPECT_EQ(r.at(20, 49, "Arbeit       :    1000.00 Wh"), "Arbeit       :    1000.00 Wh");
-  EXPECT_EQ(r.at(18, 49, "Arbeitskosten:       0.50 S"), "Arbeitskosten:       0.50 S");
+  EXPECT_EQ(r.textLike(20, 49, "Arbeit       :    1000.00 Wh"), "Arbeit       :    1000.00 Wh");
+  EXPECT_EQ(r.textLike(18, 49, "Arbeitskosten:       0.50 S"), "Arbeitskosten:       0.50 S");
 }
 
 TEST(EnergyCostScreen, FieldsOutsideTheirBoundsAreAskedAgain) {
   Kapi1Run r;
   r.keys(" 4j1x").fields({"0", "100", "25", "1", "366", "1", "101", "1"});
   r.last();
-  EXPECT_EQ(r.at(20, 49, "Arbeit       :     100.00 Wh"), "Arbeit       :     100.00 Wh");
+  EXPECT_EQ(r.textLike(20, 49, "Arbeit       :     100.00 Wh"), "Arbeit       :     100.00 Wh");
 }
 
 TEST(WeightForceInfo, TextAndPrompt) {
@@ -362,9 +362,9 @@ TEST(WeightForceScreen, AThousandMillionKilogramsAreAskedAgainPromptIncluded) {
   r.keys(" 4j2j").fields({"1000000000", "1"});
   r.last();
   // The first entry is blanked behind the prompt written again.
-  EXPECT_EQ(r.at(11, 30, "MASSE (kg)   :1000000000"), "MASSE (kg)   :1         ");
+  EXPECT_EQ(r.textLike(11, 30, "MASSE (kg)   :1000000000"), "MASSE (kg)   :1         ");
   const std::string force = "Die Gewichtskraft an der Erdoberfläche beträgt:          9.81 NEWTON";
-  EXPECT_EQ(r.at(18, 7, force), force);
+  EXPECT_EQ(r.textLike(18, 7, force), force);
 }
 
 // Kilograms become newtons with 9.810001, not with the nearest single to 9.81: the
@@ -490,11 +490,11 @@ TEST(TorqueScreen, AnyTwoGiveTheThird) {
   for (const auto& typed : {std::vector<std::string>{"", "0.2", "10"}, std::vector<std::string>{"50", "", "10"}}) {
     Kapi1Run r;
     r.keys(" 4j4j");
-    for (const std::string& v : typed) r.term.line(v);
+    r.fields(typed);
     r.last();
-    EXPECT_EQ(r.at(15, 20, "Das Drehmoment beträgt:     10.00 Nm"), "Das Drehmoment beträgt:     10.00 Nm");
-    EXPECT_EQ(r.at(17, 20, "Die Kraft beträgt:          50.00 N"), "Die Kraft beträgt:          50.00 N");
-    EXPECT_EQ(r.at(19, 20, "Der Hebelarm beträgt:        0.20 m"), "Der Hebelarm beträgt:        0.20 m");
+    EXPECT_EQ(r.textLike(15, 20, "Das Drehmoment beträgt:     10.00 Nm"), "Das Drehmoment beträgt:     10.00 Nm");
+    EXPECT_EQ(r.textLike(17, 20, "Die Kraft beträgt:          50.00 N"), "Die Kraft beträgt:          50.00 N");
+    EXPECT_EQ(r.textLike(19, 20, "Der Hebelarm beträgt:        0.20 m"), "Der Hebelarm beträgt:        0.20 m");
   }
 }
 
@@ -675,7 +675,7 @@ TEST(MechanicalPowerInfo, AnswersOnlyOneAndTwo) {
   Kapi1Run r;
   r.keys(" 4j3jn3").press(screentest::esc()).keys("2");
   r.last();
-  EXPECT_EQ(r.at(4, 20, "MECH. LEISTUNG MIT WINKELGESCHWINDIGKEIT"), "MECH. LEISTUNG MIT WINKELGESCHWINDIGKEIT");
+  EXPECT_EQ(r.textLike(4, 20, "MECH. LEISTUNG MIT WINKELGESCHWINDIGKEIT"), "MECH. LEISTUNG MIT WINKELGESCHWINDIGKEIT");
 }
 
 TEST(MechanicalPowerScreen, AMassLiftedAlongAPathInATime) {
@@ -806,8 +806,8 @@ TEST(WorkMechanicsScreens, YesStartsTheCalculationAnewNotItsTextPage) {
   Kapi1Run r;
   r.keys(" 4j5j").fields({"10", "2"}).keys("j");
   r.last();
-  EXPECT_EQ(r.at(10, 25, "KRAFT (kg): "), "KRAFT (kg): ");
-  EXPECT_EQ(r.at(19, 15, "   "), "   ");
+  EXPECT_EQ(r.textLike(10, 25, "KRAFT (kg): "), "KRAFT (kg): ");
+  EXPECT_EQ(r.textLike(19, 15, "   "), "   ");
 }
 
 }  // namespace
