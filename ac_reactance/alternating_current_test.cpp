@@ -560,8 +560,8 @@ TEST(Kapi2AcScreens, PeakVoltageLadder) {
     SCOPED_TRACE(std::string(c.U) + "/" + c.Um);
     Kapi2Run r(std::string(kAcMenu) + "1");
     r.fields({c.U, c.Um}).go();
-    EXPECT_EQ(r.from(11, 46), c.shownU);
-    EXPECT_EQ(r.from(15, 46), c.shownUm);
+    EXPECT_EQ(r.textFrom(11, 46), c.shownU);
+    EXPECT_EQ(r.textFrom(15, 46), c.shownUm);
   }
 }
 
@@ -570,7 +570,7 @@ TEST(Kapi2AcScreens, PeakVoltageTakesOnlyOneValue) {
   r.fields({"1", "2"}).keys("x").go();
   EXPECT_EQ(r.term.waitFromEnd(2).textAt(22, 31, 16), "nur eine Eingabe");
   // After the message's key the screen starts again with empty fields.
-  EXPECT_EQ(r.from(12, 23), "Effektivspannung Ueff V:");
+  EXPECT_EQ(r.textFrom(12, 23), "Effektivspannung Ueff V:");
 }
 
 TEST(Kapi2AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
@@ -578,8 +578,8 @@ TEST(Kapi2AcScreens, FieldAboveItsBoundIsAskedAgainInPlace) {
   r.fields({"2e8", "5", ""}).go();
   // The refused entry is blanked before the second one is typed.
   EXPECT_EQ(r.term.waitFromEnd(2).textAt(12, 48, 3), "5  ");
-  EXPECT_EQ(r.from(11, 46), "     5.00 V");
-  EXPECT_EQ(r.from(15, 46), "     7.07 V");
+  EXPECT_EQ(r.textFrom(11, 46), "     5.00 V");
+  EXPECT_EQ(r.textFrom(15, 46), "     7.07 V");
 }
 
 TEST(Kapi2AcScreens, FrequencyLadderOfTheAngularFrequency) {
@@ -594,7 +594,7 @@ TEST(Kapi2AcScreens, FrequencyLadderOfTheAngularFrequency) {
     SCOPED_TRACE(c[0] + "/" + c[1]);
     Kapi2Run r(std::string(kAcMenu) + "2");
     r.fields({c[0], c[1]}).go();
-    EXPECT_EQ(r.from(10, 44), c[2]);
+    EXPECT_EQ(r.textFrom(10, 44), c[2]);
     EXPECT_EQ(r.text(14, 39, 14).substr(14 - c[3].size()), c[3]);
   }
 }
@@ -611,9 +611,9 @@ TEST(Kapi2AcScreens, AudioAndLongWaveFromEachValue) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2]);
     Kapi2Run r(std::string(kAcMenu) + "3");
     r.fields({c[0], c[1], c[2]}).go();
-    EXPECT_EQ(r.from(12, 38), c[3]);
-    EXPECT_EQ(r.from(14, 38), c[4]);
-    EXPECT_EQ(r.from(16, 38), c[5]);
+    EXPECT_EQ(r.textFrom(12, 38), c[3]);
+    EXPECT_EQ(r.textFrom(14, 38), c[4]);
+    EXPECT_EQ(r.textFrom(16, 38), c[5]);
   }
 }
 
@@ -630,8 +630,8 @@ TEST(Kapi2AcScreens, AudioWaveRulesTakeOneValueOnly) {
 TEST(Kapi2AcScreens, MediumWavePeriodTakesAnySize) {
   Kapi2Run r(std::string(kAcMenu) + "4");
   r.fields({"", "", "1e20"}).go();
-  EXPECT_EQ(r.from(10, 38), "          0.000 kHz");
-  EXPECT_EQ(r.from(13, 38), "% 3000000158.639E+13 m");
+  EXPECT_EQ(r.textFrom(10, 38), "          0.000 kHz");
+  EXPECT_EQ(r.textFrom(13, 38), "% 3000000158.639E+13 m");
 }
 
 TEST(Kapi2AcScreens, ResultPromptTakesOnlyItsKeysAndYesRepeatsTheScreen) {
@@ -640,7 +640,7 @@ TEST(Kapi2AcScreens, ResultPromptTakesOnlyItsKeysAndYesRepeatsTheScreen) {
   const auto& waits = r.term.snapshots;
   ASSERT_GE(waits.size(), 4u);
   EXPECT_EQ(waits[waits.size() - 2].dump(), waits[waits.size() - 4].dump()) << "keys outside jJnN change nothing";
-  EXPECT_EQ(r.from(10, 22), "Wellenlänge       m:");
+  EXPECT_EQ(r.textFrom(10, 22), "Wellenlänge       m:");
   EXPECT_EQ(r.text(10, 45, 4), "    ");
 }
 

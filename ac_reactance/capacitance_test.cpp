@@ -493,10 +493,10 @@ TEST(Kapi2CapacitanceScreens, PlateCapacitorComputesEachMissingValue) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2] + "/" + c[3]);
     Kapi2Run r(std::string(kCapacitanceMenu) + "1");
     r.fields({c[0], c[1], c[2], c[3]}).go();
-    EXPECT_EQ(r.from(10, 45), c[4]);
-    EXPECT_EQ(r.from(13, 45), c[5]);
-    EXPECT_EQ(r.from(16, 45), c[6]);
-    EXPECT_EQ(r.from(19, 45), c[7]);
+    EXPECT_EQ(r.textFrom(10, 45), c[4]);
+    EXPECT_EQ(r.textFrom(13, 45), c[5]);
+    EXPECT_EQ(r.textFrom(16, 45), c[6]);
+    EXPECT_EQ(r.textFrom(19, 45), c[7]);
   }
 }
 
@@ -505,8 +505,8 @@ TEST(Kapi2CapacitanceScreens, PlateCapacitorValueStandsOverTheEndOfItsLabel) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   // C = 0.0884 * 10000 * 1000 / 0.001, with 0.0884 and 0.001 in single precision
   r.fields({"1000", "0.001", "10000", ""}).go();
-  EXPECT_EQ(r.from(10, 20), "Kapazität                 883999936.0   pF");
-  EXPECT_EQ(r.from(16, 20), "Dielektrizitätskonstante      10000.0");
+  EXPECT_EQ(r.textFrom(10, 20), "Kapazität                 883999936.0   pF");
+  EXPECT_EQ(r.textFrom(16, 20), "Dielektrizitätskonstante      10000.0");
 }
 
 TEST(Kapi2CapacitanceScreens, PlateCapacitorCountRules) {
@@ -522,15 +522,15 @@ TEST(Kapi2CapacitanceScreens, PlateCapacitorCountRules) {
     SCOPED_TRACE(message);
     Kapi2Run r(std::string(kCapacitanceMenu) + "1");
     r.fields(typed).go();
-    EXPECT_EQ(r.from(22, message == "eine Eingabe fehlt" ? 30 : 31), message);
+    EXPECT_EQ(r.textFrom(22, message == "eine Eingabe fehlt" ? 30 : 31), message);
   }
 }
 
 TEST(Kapi2CapacitanceScreens, PlateCapacitorResultPromptIgnoresOtherKeys) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "1");
   r.fields({"100", "0.1", "1", ""}).keys("x ").press(frame::extendedKey(frame::scan::Up)).go();
-  EXPECT_EQ(r.from(23, 32), "WEITER (J/N)");
-  EXPECT_EQ(r.from(10, 45), "        88.4   pF");
+  EXPECT_EQ(r.textFrom(23, 32), "WEITER (J/N)");
+  EXPECT_EQ(r.textFrom(10, 45), "        88.4   pF");
   EXPECT_EQ(r.term.beeps, 0);
 }
 
@@ -544,9 +544,9 @@ TEST(Kapi2CapacitanceScreens, CapacitorsInSeries) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2]);
     Kapi2Run r(std::string(kCapacitanceMenu) + "2");
     r.fields({c[0], c[1], c[2]}).go();
-    EXPECT_EQ(r.from(10, 38), c[3]);
-    EXPECT_EQ(r.from(13, 38), c[4]);
-    EXPECT_EQ(r.from(16, 38), c[5]);
+    EXPECT_EQ(r.textFrom(10, 38), c[3]);
+    EXPECT_EQ(r.textFrom(13, 38), c[4]);
+    EXPECT_EQ(r.textFrom(16, 38), c[5]);
   }
 }
 
@@ -565,7 +565,7 @@ TEST(Kapi2CapacitanceScreens, CapacitorsInSeriesCountRules) {
     SCOPED_TRACE(message.second);
     Kapi2Run r(std::string(kCapacitanceMenu) + "2");
     r.fields(typed).go();
-    EXPECT_EQ(r.from(22, message.first), message.second);
+    EXPECT_EQ(r.textFrom(22, message.first), message.second);
   }
 }
 
@@ -573,14 +573,14 @@ TEST(Kapi2CapacitanceScreens, AfterTheBannerTheSeriesScreenStartsAgain) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "2");
   r.fields({"-2", "1", "0.5"}).keys("x").go();
   EXPECT_EQ(r.term.beeps, 1);
-  EXPECT_EQ(r.from(10, 23), "Kondensator   C1 (nF):");
-  EXPECT_EQ(r.from(22, 1), "");
+  EXPECT_EQ(r.textFrom(10, 23), "Kondensator   C1 (nF):");
+  EXPECT_EQ(r.textFrom(22, 1), "");
 }
 
 TEST(Kapi2CapacitanceScreens, ParallelWithAllFieldsEmptyWritesZero) {
   Kapi2Run r(std::string(kCapacitanceMenu) + "3");
   r.fields({"", "", "", "", ""}).go();
-  EXPECT_EQ(r.from(20, 23), "Gesamtkapazität:           0.000 nF");
+  EXPECT_EQ(r.textFrom(20, 23), "Gesamtkapazität:           0.000 nF");
 }
 
 }  // namespace

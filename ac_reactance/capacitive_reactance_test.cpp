@@ -309,9 +309,9 @@ TEST(Kapi2ReactanceScreens, CapacitanceLadderInPlace) {
     SCOPED_TRACE(c[0] + "/" + c[1]);
     Kapi2Run r(std::string(kReactanceMenu) + "1");
     r.fields({c[0], c[1], ""}).go();
-    EXPECT_EQ(r.from(10, 20), "Kapazität       C (nF):  " + c[2]);
-    EXPECT_EQ(r.from(13, 45), c[3]);
-    EXPECT_EQ(r.from(16, 45), c[4]);
+    EXPECT_EQ(r.textFrom(10, 20), "Kapazität       C (nF):  " + c[2]);
+    EXPECT_EQ(r.textFrom(13, 45), c[3]);
+    EXPECT_EQ(r.textFrom(16, 45), c[4]);
   }
 }
 
@@ -320,15 +320,15 @@ TEST(Kapi2ReactanceScreens, ReactanceIsAskedAgainAboveItsBoundWhateverTheCapacit
   // 10^10 nF is within the capacitance's bound; 2 * 10^9 Ω is not within the reactance's.
   r.fields({"1e10", "", "2e9", "5"}).go();
   EXPECT_EQ(r.term.waitFromEnd(2).textAt(16, 45, 3), "5  ");
-  EXPECT_EQ(r.from(10, 45), "%10000000.00 µF");
-  EXPECT_EQ(r.from(16, 45), "   5.00 Ω");
+  EXPECT_EQ(r.textFrom(10, 45), "%10000000.00 µF");
+  EXPECT_EQ(r.textFrom(16, 45), "   5.00 Ω");
 }
 
 TEST(Kapi2ReactanceScreens, NegativeCapacitanceCountsAsNotGivenAndTakesThePicofaradBand) {
   Kapi2Run r(std::string(kReactanceMenu) + "1");
   r.fields({"-2", "50", "100"}).go();
-  EXPECT_EQ(r.from(10, 45), "%-2000.00 pF");
-  EXPECT_EQ(r.from(16, 45), " 100.00 Ω");
+  EXPECT_EQ(r.textFrom(10, 45), "%-2000.00 pF");
+  EXPECT_EQ(r.textFrom(16, 45), " 100.00 Ω");
 }
 
 TEST(Kapi2ReactanceScreens, ReactanceCountRules) {
@@ -344,7 +344,7 @@ TEST(Kapi2ReactanceScreens, ReactanceCountRules) {
       SCOPED_TRACE(std::string(1, entry) + ": " + message.second);
       Kapi2Run r(std::string(kReactanceMenu) + entry);
       r.fields(typed).go();
-      EXPECT_EQ(r.from(22, message.first), message.second);
+      EXPECT_EQ(r.textFrom(22, message.first), message.second);
     }
   }
 }
@@ -370,9 +370,9 @@ TEST(Kapi2ReactanceScreens, VoltageAndCurrentLaddersInPlace) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2]);
     Kapi2Run r(std::string(kReactanceMenu) + "2");
     r.fields({c[0], c[1], c[2]}).go();
-    EXPECT_EQ(r.from(10, 45), c[3]);
-    EXPECT_EQ(r.from(13, 45), c[4]);
-    EXPECT_EQ(r.from(16, 45), c[5]);
+    EXPECT_EQ(r.textFrom(10, 45), c[3]);
+    EXPECT_EQ(r.textFrom(13, 45), c[4]);
+    EXPECT_EQ(r.textFrom(16, 45), c[5]);
   }
 }
 
@@ -395,10 +395,10 @@ TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentAndFrequencyCases) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2] + "/" + c[3]);
     Kapi2Run r(std::string(kReactanceMenu) + "3");
     r.fields({c[0], c[1], c[2], c[3]}).go();
-    EXPECT_EQ(r.from(10, 45), c[4]);
-    EXPECT_EQ(r.from(12, 45), c[5]);
-    EXPECT_EQ(r.from(14, 45), c[6]);
-    EXPECT_EQ(r.from(16, 45), c[7]);
+    EXPECT_EQ(r.textFrom(10, 45), c[4]);
+    EXPECT_EQ(r.textFrom(12, 45), c[5]);
+    EXPECT_EQ(r.textFrom(14, 45), c[6]);
+    EXPECT_EQ(r.textFrom(16, 45), c[7]);
   }
 }
 
@@ -415,14 +415,14 @@ TEST(Kapi2ReactanceScreens, CapacitanceFromVoltageCurrentCountRules) {
     SCOPED_TRACE(message.second);
     Kapi2Run r(std::string(kReactanceMenu) + "3");
     r.fields(typed).go();
-    EXPECT_EQ(r.from(22, message.first), message.second);
+    EXPECT_EQ(r.textFrom(22, message.first), message.second);
   }
 }
 
 TEST(Kapi2ReactanceScreens, NoAtTheResultPromptLeadsToTheMainMenu) {
   Kapi2Run r(std::string(kReactanceMenu) + "3");
   r.fields({"10", "5", "50", ""}).keys("n").go();
-  EXPECT_EQ(r.from(16, 17), "< 3 >       INDUKTIVITÄT  -  KAPAZITÄT");
+  EXPECT_EQ(r.textFrom(16, 17), "< 3 >       INDUKTIVITÄT  -  KAPAZITÄT");
   EXPECT_EQ(r.screen().colorRow(2).find('B'), std::string::npos) << "the banner in the NormalText the prompt left";
 }
 

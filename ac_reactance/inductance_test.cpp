@@ -572,10 +572,10 @@ TEST(Kapi2InductancePages, SubMenuAnswersOnlyItsDigits) {
   r.press(screentest::esc()).press(screentest::ctrlEnter()).press(frame::extendedKey(frame::scan::F1)).keys("93");
   r.go();
   EXPECT_EQ(r.term.chainAttempts.size(), 0u);
-  EXPECT_EQ(r.from(19, 21), "           A U S W A H L");
+  EXPECT_EQ(r.textFrom(19, 21), "           A U S W A H L");
   Kapi2Run again(" 3");
   again.press(screentest::esc()).keys("1").go();
-  EXPECT_EQ(again.from(3, 30), "║ INDUKTIVITÄT ║");
+  EXPECT_EQ(again.textFrom(3, 30), "║ INDUKTIVITÄT ║");
 }
 
 TEST(Kapi2InductancePages, NoAtTheHenryTableShowsTheMenuBannerBright) {
@@ -594,9 +594,9 @@ TEST(Kapi2InductanceScreens, CoilTakesOnlyValuesWithinItsBounds) {
   // An empty or too large value is asked again; a permeability of 10^6 is kept.
   r.fields({"", "1000000", "200", "1000000", "10000", "", "2", "10000", "20"}).go();
   // L = 200² * 10^6 * 2 * 0.01256 / 20
-  EXPECT_EQ(r.from(10, 42), " 50,240,000.0 µH");
-  EXPECT_EQ(r.from(12, 42), "        200.0   Windungen");
-  EXPECT_EQ(r.from(14, 42), "  1,000,000.0");
+  EXPECT_EQ(r.textFrom(10, 42), " 50,240,000.0 µH");
+  EXPECT_EQ(r.textFrom(12, 42), "        200.0   Windungen");
+  EXPECT_EQ(r.textFrom(14, 42), "  1,000,000.0");
 }
 
 TEST(Kapi2InductanceScreens, MainsReactanceWithOneValueBetweenZeroAndOne) {
@@ -611,9 +611,9 @@ TEST(Kapi2InductanceScreens, MainsReactanceWithOneValueBetweenZeroAndOne) {
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2]);
     Kapi2Run r(std::string(kInductanceMenu) + "2");
     r.fields({c[0], c[1], c[2]}).go();
-    EXPECT_EQ(r.from(10, 45), c[3]);
-    EXPECT_EQ(r.from(13, 45), c[4]);
-    EXPECT_EQ(r.from(16, 45), c[5]);
+    EXPECT_EQ(r.textFrom(10, 45), c[3]);
+    EXPECT_EQ(r.textFrom(13, 45), c[4]);
+    EXPECT_EQ(r.textFrom(16, 45), c[5]);
   }
 }
 
@@ -650,8 +650,8 @@ TEST(Kapi2InductanceScreens, CountRulesOfTheReactanceScreens) {
     SCOPED_TRACE(std::string(1, c.entry) + ": " + c.message);
     Kapi2Run r(std::string(kInductanceMenu) + c.entry);
     r.fields(c.typed).go();
-    EXPECT_EQ(r.from(22, c.col), c.message);
-    EXPECT_EQ(r.from(23, 26), "irgendeine Taste drücken...");
+    EXPECT_EQ(r.textFrom(22, c.col), c.message);
+    EXPECT_EQ(r.textFrom(23, 26), "irgendeine Taste drücken...");
   }
 }
 
@@ -669,10 +669,10 @@ TEST(Kapi2InductanceScreens, InductanceFromVoltageCurrentComputesEachMissingValu
     SCOPED_TRACE(c[0] + "/" + c[1] + "/" + c[2] + "/" + c[3]);
     Kapi2Run r(std::string(kInductanceMenu) + "5");
     r.fields({c[0], c[1], c[2], c[3]}).go();
-    EXPECT_EQ(r.from(10, 37), c[4]);
-    EXPECT_EQ(r.from(13, 37), c[5]);
-    EXPECT_EQ(r.from(16, 37), c[6]);
-    EXPECT_EQ(r.from(19, 37), c[7]);
+    EXPECT_EQ(r.textFrom(10, 37), c[4]);
+    EXPECT_EQ(r.textFrom(13, 37), c[5]);
+    EXPECT_EQ(r.textFrom(16, 37), c[6]);
+    EXPECT_EQ(r.textFrom(19, 37), c[7]);
   }
 }
 
@@ -694,7 +694,7 @@ TEST(Kapi2InductanceScreens, DivisionByAnEmptyFieldLeadsToTheMainMenu) {
     EXPECT_EQ(screentest::textAt(message, 21, 32, "Eingaben fehlerhaft  ◄─┘"), "Eingaben fehlerhaft  ◄─┘");
     EXPECT_EQ(screentest::colorsAt(message, 21, 32, 24), std::string(24, 'B'));
     EXPECT_EQ(r.term.beeps, 0);
-    EXPECT_EQ(r.from(12, 17), "< 1 >       WECHSELSTROMKURVE  -  FREQUENZ");
+    EXPECT_EQ(r.textFrom(12, 17), "< 1 >       WECHSELSTROMKURVE  -  FREQUENZ");
     EXPECT_EQ(r.screen().colorRow(2).find('B'), r.screen().colorRow(2).find_first_not_of('N'))
         << "the banner in the handler's BrightText";
   }
