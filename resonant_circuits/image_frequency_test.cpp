@@ -10,7 +10,7 @@ using screentest::expectScreen;
 using screentest::textAt;
 using test::after;
 using test::Kapi3Run;
-using test::rowWith;
+using screentest::rowOf;
 
 constexpr std::string_view kOptionMenu = "3x2";
 
@@ -171,7 +171,7 @@ TEST(ImageFrequencyScreen, BrokenRelationsRestartTheOption) {
     EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
   }
   Kapi3Run again(after(kOptionMenu, '2', "1000|1000|x"));
-  EXPECT_EQ(again.screen().rowText(14), rowWith(20, "Oszillatorfrequenz    fo kHz:"));
+  EXPECT_EQ(again.screen().rowText(14), rowOf({{20, "Oszillatorfrequenz    fo kHz:"}}));
   EXPECT_EQ(again.screen().rowText(22), std::string(80, ' '));
 }
 
@@ -190,7 +190,7 @@ TEST(ImageFrequencyScreen, FieldsAreReadAgainOutsideTheirRange) {
   EXPECT_EQ(r.term.snapshots.back().row(), 14);
   EXPECT_EQ(r.term.beeps, 0);
   Kapi3Run two(after(kOptionMenu, '2', "100|100000000|"));
-  EXPECT_EQ(two.screen().rowText(14), rowWith(20, "Oszillatorfrequenz   :       %100000.000 MHz"));
+  EXPECT_EQ(two.screen().rowText(14), rowOf({{20, "Oszillatorfrequenz   :       %100000.000 MHz"}}));
 }
 
 TEST(ImageFrequencyResultScreen, YesLeadsToTheOptionMenuAndNoToTheMainMenu) {

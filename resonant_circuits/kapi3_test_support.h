@@ -4,23 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "frame/cp437.h"
 #include "frame/test_support/screen_test_support.h"
 #include "frame/test_support/whole_screen.h"
 #include "resonant_circuits/kapi3_program.h"
 
 namespace kapi3::test {
 
-// A screen row holding one text at its column, blanks elsewhere.
-inline std::string rowWith(int col, std::string_view utf8) {
-  std::string cp437(80, ' ');
-  const std::string t = frame::toCp437(utf8);
-  cp437.replace(static_cast<std::size_t>(col - 1), t.size(), t);
-  return frame::cp437ToUtf8(cp437.substr(0, 80));
-}
-
 // The WrongInputs message on row 22.
-inline std::string wrongInputsRow() { return rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"); }
+inline std::string wrongInputsRow() { return screentest::rowOf({{17, "falsche Eingaben (kann nicht berechnet werden)"}}); }
 
 // A script: the keys to a screen, an option key where the screen has options, then what is typed.
 inline std::string after(std::string_view lead, std::string_view typed) {

@@ -11,7 +11,7 @@ using screentest::expectScreen;
 using screentest::textAt;
 using test::after;
 using test::Kapi3Run;
-using test::rowWith;
+using screentest::rowOf;
 
 constexpr std::string_view kOptionMenu = "3x1";
 

@@ -116,7 +116,7 @@ TEST(CoilQuality, QualityAboveItsBoundIsReadAgainInPlace) {
 
 TEST(CoilQuality, YesStartsTheScreenAnewAndNoLeadsToTheMainMenu) {
   Kapi3Run yes(after(kCoil, "1000|100|10||j"));
-  EXPECT_EQ(yes.screen().rowText(10), test::rowWith(23, "Resonanzfrequenz    kHz:"));
+  EXPECT_EQ(yes.screen().rowText(10), screentest::rowOf({{23, "Resonanzfrequenz    kHz:"}}));
   Kapi3Run no(after(kCoil, "1000|100|10||n"));
   EXPECT_EQ(textAt(no.screen(), 13, 9, "   < 1 >  S C H W I N G K R E I S G Ü T E"),
             "   < 1 >  S C H W I N G K R E I S G Ü T E");
@@ -138,7 +138,7 @@ TEST(CoilQuality, ExactlyThreeOfTheFourValues) {
                         Case{"-1|1|1|0|", 30, "eine Eingabe fehlt"}}) {
     SCOPED_TRACE(c.typed);
     Kapi3Run r(after(kCoil, c.typed));
-    EXPECT_EQ(r.screen().rowText(22), test::rowWith(c.col, c.message));
+    EXPECT_EQ(r.screen().rowText(22), screentest::rowOf({{c.col, c.message}}));
     EXPECT_EQ(textAt(r.screen(), 23, 26, "irgendeine Taste drücken..."), "irgendeine Taste drücken...");
   }
 }
@@ -175,7 +175,7 @@ TEST(CoilQuality, TwoInputsMissingBeepsRightAfterItsMessageAndAKeyStartsTheScree
                                   RRRRRRRRRRRRRR
                                   RRRRRRRRRRRRRR)");
   // Anew: every field empty again, the first one waiting.
-  EXPECT_EQ(r.screen().rowText(16), test::rowWith(23, "Gütefaktor             :"));
+  EXPECT_EQ(r.screen().rowText(16), screentest::rowOf({{23, "Gütefaktor             :"}}));
   EXPECT_EQ(r.screen().rowText(22), std::string(80, ' '));
   EXPECT_EQ(r.screen().row(), 10);
   EXPECT_EQ(r.screen().writeColumn(), 49);

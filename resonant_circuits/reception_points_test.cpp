@@ -10,7 +10,7 @@ using screentest::expectScreen;
 using screentest::textAt;
 using test::after;
 using test::Kapi3Run;
-using test::rowWith;
+using screentest::rowOf;
 
 constexpr std::string_view kOptionMenu = "3x3";
 
@@ -167,7 +167,7 @@ TEST(ReceptionPointsScreen, BrokenRelationsRestartTheOption) {
     EXPECT_EQ(r.term.beeps, 1);
   }
   Kapi3Run again(after(kOptionMenu, '1', "920|460|x"));
-  EXPECT_EQ(again.screen().rowText(10), rowWith(20, "Senderfrequenz       fs kHz:"));
+  EXPECT_EQ(again.screen().rowText(10), rowOf({{20, "Senderfrequenz       fs kHz:"}}));
   // Just below half of fs the point is still above 0.
   Kapi3Run close(after(kOptionMenu, '1', "920|459.9|"));
   EXPECT_EQ(textAt(close.screen(), 16, 49, "   0.200 kHz"), "   0.200 kHz");

@@ -10,7 +10,7 @@ using screentest::expectScreen;
 using screentest::textAt;
 using test::after;
 using test::Kapi3Run;
-using test::rowWith;
+using screentest::rowOf;
 
 constexpr std::string_view kParallel = "22j";
 constexpr std::string_view kSeries = "23j";
@@ -97,39 +97,39 @@ TEST(ParallelCapacitorScreen, ResultPage) {
 
 TEST(ParallelCapacitorScreen, ThousandGoesToTheLargerUnitForTheTypedValuesOnly) {
   Kapi3Run r(after(kParallel, "1000|2000|1000|5000|"));
-  EXPECT_EQ(r.screen().rowText(10), rowWith(20, "gew. untere Frequenz   :        1.00 MHz"));
-  EXPECT_EQ(r.screen().rowText(14), rowWith(20, "Drehko-Anfangskapazität:        1.00 nF"));
-  EXPECT_EQ(r.screen().rowText(18), rowWith(20, "Parallelkapazität      :      333.33 pF"));
+  EXPECT_EQ(r.screen().rowText(10), rowOf({{20, "gew. untere Frequenz   :        1.00 MHz"}}));
+  EXPECT_EQ(r.screen().rowText(14), rowOf({{20, "Drehko-Anfangskapazität:        1.00 nF"}}));
+  EXPECT_EQ(r.screen().rowText(18), rowOf({{20, "Parallelkapazität      :      333.33 pF"}}));
   // αC = 1000 pF stays in pF.
   Kapi3Run ok(after(kParallel, "100|200|10|1010|"));
-  EXPECT_EQ(ok.screen().rowText(18), rowWith(20, "Parallelkapazität      :      323.33 pF"));
-  EXPECT_EQ(ok.screen().rowText(20), rowWith(20, "Kapazitätsänderung     :     1000.00 pF"));
+  EXPECT_EQ(ok.screen().rowText(18), rowOf({{20, "Parallelkapazität      :      323.33 pF"}}));
+  EXPECT_EQ(ok.screen().rowText(20), rowOf({{20, "Kapazitätsänderung     :     1000.00 pF"}}));
 }
 
 TEST(ParallelCapacitorScreen, BrokenRelationsRestartRightAfterTheirField) {
   // fo = fu right after fo; Ce = Ca right after Ce.
   Kapi3Run fo(after(kParallel, "520|520|"));
   EXPECT_EQ(fo.screen().rowText(22), test::wrongInputsRow());
-  EXPECT_EQ(fo.screen().rowText(14), rowWith(20, "Drehko-Anfangskapazität  Ca  pF:"));
+  EXPECT_EQ(fo.screen().rowText(14), rowOf({{20, "Drehko-Anfangskapazität  Ca  pF:"}}));
   Kapi3Run ce(after(kParallel, "520|1600|10|10|"));
   EXPECT_EQ(ce.screen().rowText(22), test::wrongInputsRow());
   Kapi3Run again(after(kParallel, "520|520|x"));
-  EXPECT_EQ(again.screen().rowText(10), rowWith(20, "gew. untere Frequenz     fu kHz:"));
+  EXPECT_EQ(again.screen().rowText(10), rowOf({{20, "gew. untere Frequenz     fu kHz:"}}));
 }
 
 TEST(ParallelCapacitorScreen, NegativeParallelCapacitorAfterTheComputation) {
   // Ce / Ca = 8 is below the needed 9.47.
   Kapi3Run r(after(kParallel, "520|1600|10|80|"));
-  EXPECT_EQ(r.screen().rowText(16), rowWith(20, "Drehko-Endkapazität      Ce  pF:  80"));
+  EXPECT_EQ(r.screen().rowText(16), rowOf({{20, "Drehko-Endkapazität      Ce  pF:  80"}}));
   EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
 }
 
 TEST(ParallelCapacitorScreen, BoundsOfItsFields) {
   // fu and Ca up to 10^9 (more is read again); fo and Ce have no upper bound.
   Kapi3Run r(after(kParallel, "1000000128|1000000000|2000000000|1000000128|1|10000000000000|"));
-  EXPECT_EQ(r.screen().rowText(10), rowWith(20, "gew. untere Frequenz   :     %1000000.00 MHz"));
-  EXPECT_EQ(r.screen().rowText(12), rowWith(20, "gew. obere Frequenz    :     %2000000.00 MHz"));
-  EXPECT_EQ(r.screen().rowText(14), rowWith(20, "Drehko-Anfangskapazität:        1.00 pF"));
+  EXPECT_EQ(r.screen().rowText(10), rowOf({{20, "gew. untere Frequenz   :     %1000000.00 MHz"}}));
+  EXPECT_EQ(r.screen().rowText(12), rowOf({{20, "gew. obere Frequenz    :     %2000000.00 MHz"}}));
+  EXPECT_EQ(r.screen().rowText(14), rowOf({{20, "Drehko-Anfangskapazität:        1.00 pF"}}));
   EXPECT_EQ(r.term.beeps, 0);
 }
 
@@ -214,10 +214,10 @@ TEST(SeriesCapacitorScreen, ResultPage) {
 
 TEST(SeriesCapacitorScreen, ThousandStaysInKilohertzAndCapacitancesInPicofarad) {
   Kapi3Run r(after(kSeries, "1000|2000|1000|5000|"));
-  EXPECT_EQ(r.screen().rowText(10), rowWith(20, "gew. untere Frequenz:        1000.00 kHz"));
-  EXPECT_EQ(r.screen().rowText(12), rowWith(20, "gew. obere Frequenz :           2.00 MHz"));
-  EXPECT_EQ(r.screen().rowText(14), rowWith(20, "Anfangskapazität    :        1000.00 pF"));
-  EXPECT_EQ(r.screen().rowText(18), rowWith(20, "Serienkapazität     :        %15000.00 pF"));
+  EXPECT_EQ(r.screen().rowText(10), rowOf({{20, "gew. untere Frequenz:        1000.00 kHz"}}));
+  EXPECT_EQ(r.screen().rowText(12), rowOf({{20, "gew. obere Frequenz :           2.00 MHz"}}));
+  EXPECT_EQ(r.screen().rowText(14), rowOf({{20, "Anfangskapazität    :        1000.00 pF"}}));
+  EXPECT_EQ(r.screen().rowText(18), rowOf({{20, "Serienkapazität     :        %15000.00 pF"}}));
 }
 
 TEST(SeriesCapacitorScreen, RatioOfTheVariableCapacitorNotAboveTheNeededOneIsWrongInputs) {
@@ -227,11 +227,11 @@ TEST(SeriesCapacitorScreen, RatioOfTheVariableCapacitorNotAboveTheNeededOneIsWro
     Kapi3Run r(after(kSeries, typed));
     EXPECT_EQ(r.screen().rowText(22), test::wrongInputsRow());
     EXPECT_EQ(r.screen().rowText(16),
-              rowWith(20, std::string("Drehko-Endkapazität     Ce  pF:   ") +
-                              std::string(typed.substr(typed.rfind('|', typed.size() - 2) + 1, 2))));
+              rowOf({{20, std::string("Drehko-Endkapazität     Ce  pF:   ") +
+                              std::string(typed.substr(typed.rfind('|', typed.size() - 2) + 1, 2))}}));
   }
   Kapi3Run again(after(kSeries, "100|200|10|40|xj"));
-  EXPECT_EQ(again.screen().rowText(10), rowWith(20, "gew. untere Frequenz    fu kHz:   j"));
+  EXPECT_EQ(again.screen().rowText(10), rowOf({{20, "gew. untere Frequenz    fu kHz:   j"}}));
 }
 
 TEST(SeriesCapacitorScreen, BoundsAndRelationsOfItsFields) {
@@ -243,14 +243,14 @@ TEST(SeriesCapacitorScreen, BoundsAndRelationsOfItsFields) {
   Kapi3Run ce(after(kSeries, "100|200|10|10000001|"));
   EXPECT_EQ(ce.screen().rowText(22), test::wrongInputsRow());
   Kapi3Run ok(after(kSeries, "100|10000000|1000000|10000000|"));
-  EXPECT_EQ(ok.screen().rowText(22), rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"))
+  EXPECT_EQ(ok.screen().rowText(22), rowOf({{17, "falsche Eingaben (kann nicht berechnet werden)"}}))
       << "Vc = 10 is below the needed 10^10";
-  EXPECT_EQ(ok.screen().rowText(16), rowWith(20, "Drehko-Endkapazität     Ce  pF:   10000000"));
+  EXPECT_EQ(ok.screen().rowText(16), rowOf({{20, "Drehko-Endkapazität     Ce  pF:   10000000"}}));
 }
 
 TEST(TrimmingCapacitors, YesStartsTheSameScreenAnewAndNoLeadsToTheMainMenu) {
   Kapi3Run parallel(after(kParallel, "520|1600|10|500|j"));
-  EXPECT_EQ(parallel.screen().rowText(10), rowWith(20, "gew. untere Frequenz     fu kHz:"));
+  EXPECT_EQ(parallel.screen().rowText(10), rowOf({{20, "gew. untere Frequenz     fu kHz:"}}));
   Kapi3Run series(after(kSeries, "520|1600|10|500|n"));
   EXPECT_EQ(textAt(series.screen(), 17, 9, "   < 3 >"), "   < 3 >");
 }

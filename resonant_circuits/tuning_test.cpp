@@ -11,7 +11,7 @@ using screentest::expectScreen;
 using screentest::textAt;
 using test::after;
 using test::Kapi3Run;
-using test::rowWith;
+using screentest::rowOf;
 
 constexpr std::string_view kOptionMenu = "21j";
 
@@ -206,7 +206,7 @@ TEST(TuningResultScreen, OptionsTwoAndSixGiveTheSameCircuit) {
   const Kapi3Run two(after(kOptionMenu, '2', "400|40|1600|"));
   EXPECT_EQ(results(two.screen()), results(one.screen()));
   const Kapi3Run six(after(kOptionMenu, '6', "10|252.98|1600|"));
-  EXPECT_EQ(six.screen().rowText(12), rowWith(20, "Endkapazität          :    400.01 pF"));
+  EXPECT_EQ(six.screen().rowText(12), rowOf({{20, "Endkapazität          :    400.01 pF"}}));
   for (int row : {10, 14, 16, 18, 20}) EXPECT_EQ(six.screen().rowText(row), one.screen().rowText(row)) << row;
 }
 
@@ -302,7 +302,7 @@ TEST(TuningScreen, OptionOneEndCapacitanceNotAboveTheInitialOneRestartsRightAfte
   }
   // After the key the same option starts anew, not the option menu.
   Kapi3Run again(after(kOptionMenu, '1', "10|5|x"));
-  EXPECT_EQ(again.screen().rowText(10), rowWith(23, "Anfangskapazität Ca  pF:"));
+  EXPECT_EQ(again.screen().rowText(10), rowOf({{23, "Anfangskapazität Ca  pF:"}}));
   EXPECT_EQ(again.screen().rowText(22), std::string(80, ' '));
 }
 
@@ -316,7 +316,7 @@ TEST(TuningScreen, RelationsOfOptionsFourAndSix) {
        {Case{'4', "10|10|"}, Case{'4', "10|1000000128|"}, Case{'6', "10|100|100|"}, Case{'6', "10|100|1000000128|"}}) {
     SCOPED_TRACE(c.typed);
     Kapi3Run r(after(kOptionMenu, c.option, c.typed));
-    EXPECT_EQ(r.screen().rowText(22), rowWith(17, "falsche Eingaben (kann nicht berechnet werden)"));
+    EXPECT_EQ(r.screen().rowText(22), rowOf({{17, "falsche Eingaben (kann nicht berechnet werden)"}}));
   }
   // 10^9 itself is kept.
   Kapi3Run kept(after(kOptionMenu, '4', "10|1000000000|"));
