@@ -12,9 +12,6 @@ namespace {
 using frame::Key;
 using frame::ScriptedRun;
 using kapi5::Kapi5;
-using kapi5::screen_tests::blanks;
-using kapi5::screen_tests::cells;
-using kapi5::screen_tests::colours;
 using kapi5::screen_tests::Session;
 using namespace screentest;
 
@@ -99,10 +96,10 @@ TEST(Kapi5MainMenu, UnreadyDriveIsReportedWithItsOwnSpelling) { expectUnreadyDri
 TEST(Kapi5MainMenu, BothEntriesOpenTheirLegendPages) {
   Session series;
   series.keys(" 1").run();
-  EXPECT_EQ(cells(series.screen(), 3, 24, 32), "        REIHENSCHALTUNG         ");
+  EXPECT_EQ(series.screen().textAt(3, 24, 32), "        REIHENSCHALTUNG         ");
   Session parallel;
   parallel.keys(" 2").run();
-  EXPECT_EQ(cells(parallel.screen(), 3, 25, 34), "║       PARALLELSCHALTUNG        ║");
+  EXPECT_EQ(parallel.screen().textAt(3, 25, 34), "║       PARALLELSCHALTUNG        ║");
 }
 
 // Every no answer of both topics leads back to the MainMenu drawn anew.
@@ -123,7 +120,7 @@ TEST_P(Kapi5NoAnswer, LeadsBackToTheMainMenu) {
   // The menu works again afterwards.
   Session again;
   again.keys(" ").keys(p.keys).fields(p.fields).keys(p.answer).keys("2").run();
-  EXPECT_EQ(cells(again.screen(), 3, 25, 34), "║       PARALLELSCHALTUNG        ║");
+  EXPECT_EQ(again.screen().textAt(3, 25, 34), "║       PARALLELSCHALTUNG        ║");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,9 +138,9 @@ TEST(Kapi5FormulaError, OverflowIsShownAndAKeyLeadsToTheMainMenu) {
   s.toCaseMenu('1').keys("1").fields({"1000", "1E-30", "1E-9", "10"}).keys("x");
   s.run();
   const frame::ScreenModel& at = s.wait(1);
-  EXPECT_EQ(cells(at, 20, 18, 11), "Überlauf◄─┘");
-  EXPECT_EQ(colours(at, 20, 18, 11), std::string(11, 'B'));
-  EXPECT_EQ(cells(at, 10, 35, 21), "Wirkwiderstand    Ω :");
+  EXPECT_EQ(at.textAt(20, 18, 11), "Überlauf◄─┘");
+  EXPECT_EQ(colorsAt(at, 20, 18, 11), std::string(11, 'B'));
+  EXPECT_EQ(at.textAt(10, 35, 21), "Wirkwiderstand    Ω :");
   EXPECT_EQ(s.term.beeps, 1);
   expectMainMenu(s.screen());
 }
@@ -154,9 +151,9 @@ TEST(Kapi5FormulaError, DivisionByZeroTakesTheSamePathAndCtrlEnterEnds) {
   s.toCaseMenu('1').keys("5").fields({"1E9", "100", "1", "1E-40"}).term.key(kCtrlEnter);
   s.run();
   const frame::ScreenModel& at = s.wait(0);
-  EXPECT_EQ(cells(at, 20, 18, 22), "Division durch Null◄─┘");
+  EXPECT_EQ(at.textAt(20, 18, 22), "Division durch Null◄─┘");
   EXPECT_EQ(s.term.beeps, 1);
-  EXPECT_EQ(s.result.outcome, ScriptedRun::Outcome::Ended);
+  EXPECT_EQ(s.outcome.outcome, ScriptedRun::Outcome::Ended);
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(s.row(r), blanks(80)) << "row " << r;
 }
 

@@ -30,7 +30,7 @@ TEST_P(Kapi5Screen, StandsAsDrawn) {
   screentest::ProgramRun<kapi5::Kapi5> r;
   r.term.keys(p.typed);
   if (!p.anyKey.empty()) r.term.press(p.anyKey);
-  for (const std::string& f : p.fields) r.term.line(f);
+  r.term.fields(p.fields);
   r.run();
   const auto& waits = r.term.snapshots;
   ASSERT_GE(waits.size(), 2u);

@@ -24,52 +24,29 @@
 
 namespace kapi5::screen_tests {
 
-inline std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-// The characters of a screen from row, col on, count cells long, as UTF-8.
-inline std::string cells(const frame::ScreenModel& s, int row, int col, int count) {
-  return frame::cp437ToUtf8(s.rowCp437(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(count)));
-}
-// The colour letters of the same cells (N normal, B bright, R reverse).
-inline std::string colours(const frame::ScreenModel& s, int row, int col, int count) {
-  return s.colorRow(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(count));
-}
-// Colour letters in runs: {{23, 'N'}, {32, 'R'}} is 23 N and then 32 R.
-inline std::string colourRuns(std::initializer_list<std::pair<int, char>> runs) {
-  std::string letters;
-  for (const auto& [count, letter] : runs) letters.append(static_cast<std::size_t>(count), letter);
-  return letters;
-}
-
-// One screen row built from texts placed at their columns (1-based), blanks elsewhere.
-inline std::string rowOf(std::initializer_list<std::pair<int, std::string_view>> texts) {
-  std::string cp437(80, ' ');
-  for (const auto& [col, utf8] : texts) {
-    std::string t = frame::toCp437(utf8);
-    cp437.replace(static_cast<std::size_t>(col - 1), t.size(), t);
-  }
-  return frame::cp437ToUtf8(cp437.substr(0, 80));
-}
+using screentest::blanks;
+using screentest::colorsAt;
+using screentest::letterRuns;
+using screentest::rowOf;
 
 // Rows first to last of a screen: the listed ones as given, every other one blank.
 inline void expectRows(const frame::ScreenModel& s, int first, int last, const std::map<int, std::string>& listed) {
-  for (int r = first; r <= last; ++r) {
-    auto it = listed.find(r);
-    EXPECT_EQ(s.rowText(r), it == listed.end() ? blanks(80) : it->second) << r;
-  }
+  screentest::ExpectedScreen want;
+  for (const auto& [r, text] : listed) want.put(r, 1, text);
+  want.expectTextOn(s, first, last);
 }
 
 // A text in BrightText at row, col.
 inline void expectBright(const frame::ScreenModel& s, int row, int col, std::string_view text) {
   const int width = frame::screenWidth(text);
-  EXPECT_EQ(cells(s, row, col, width), text) << row;
-  EXPECT_EQ(colours(s, row, col, width), std::string(static_cast<std::size_t>(width), 'B')) << row;
+  EXPECT_EQ(s.textAt(row, col, width), text) << row;
+  EXPECT_EQ(colorsAt(s, row, col, width), std::string(static_cast<std::size_t>(width), 'B')) << row;
 }
 
 // A result written through a ladder, read back in base units: "   5.324 mA" at
 // row, col gives 0.005324. The unit must be one of the programs' own.
 inline double resultValue(const frame::ScreenModel& s, int row, int col) {
-  std::string text = cells(s, row, col, 12);
+  std::string text = s.textAt(row, col, 12);
   std::size_t blank = text.find(' ', text.find_first_not_of(' '));
   double number = std::stod(text.substr(0, blank));
   std::string unit = text.substr(blank + 1);
@@ -102,14 +79,7 @@ inline std::vector<std::string> resultRows(const std::vector<std::pair<const cha
   return rows;
 }
 
-struct Session {
-  screentest::ProgramRun<Kapi5> session;
-  frame::ScriptedTerminal& term = session.term;
-  frame::TextConsole& con = session.con;
-  frame::ScriptedRun result;
-
-  Session() { term.keepSnapshots = true; }
-
+struct Session : screentest::ProgramRun<Kapi5, Session> {
   // The title's key, the MainMenu entry and the legend's key.
   Session& toFormulaPage(char topic) {
     term.type(" ").type(std::string(1, topic)).type(" ");
@@ -119,31 +89,13 @@ struct Session {
   Session& toCaseMenu(char topic) { return toFormulaPage(topic).keys("j"); }
   // On from the case menu into one of its cases.
   Session& toCase(char topic, char key) { return toCaseMenu(topic).keys(std::string(1, key)); }
-  Session& keys(std::string_view utf8) {
-    term.type(utf8);
-    return *this;
-  }
-  Session& fields(std::initializer_list<std::string_view> entries) {
-    for (std::string_view e : entries) term.line(e);
-    return *this;
-  }
-  Session& fields(const std::vector<std::string>& entries) {
-    for (const std::string& e : entries) term.line(e);
-    return *this;
-  }
   Session& run() {
-    result = session.run();
+    ProgramRun::run();
     return *this;
   }
-
-  const frame::ScreenModel& screen() const { return con.screen(); }
-  std::string row(int r) const { return con.screen().rowText(r); }
-  std::string at(int r, int col, int count) const { return cells(con.screen(), r, col, count); }
   // The screen at a key wait, counted from the last one (0: the wait at which the
   // script ran out).
-  const frame::ScreenModel& wait(std::size_t fromEnd) const {
-    return term.waitFromEnd(fromEnd + 1);
-  }
+  const frame::ScreenModel& wait(std::size_t fromEnd) const { return term.waitFromEnd(fromEnd + 1); }
 };
 
 // What tells the two topics' screens apart.
@@ -172,11 +124,11 @@ inline void expectHeader(const Topic& t, const frame::ScreenModel& s) {
 }
 
 inline void expectCaseMenuTitle(const Topic& t, const frame::ScreenModel& s) {
-  EXPECT_EQ(cells(s, 7, t.titleCol, frame::screenWidth(t.title)), t.title);
+  EXPECT_EQ(s.textAt(7, t.titleCol, frame::screenWidth(t.title)), t.title);
 }
 
 inline void expectFormulaPrompt(const Topic& t, const frame::ScreenModel& s) {
-  EXPECT_EQ(cells(s, t.formulaPromptRow, t.formulaPromptCol, 16), "BERECHNUNG (J/N)");
+  EXPECT_EQ(s.textAt(t.formulaPromptRow, t.formulaPromptCol, 16), "BERECHNUNG (J/N)");
 }
 
 // The formula page's prompt stays for each of the keys given (typed ones, then the
@@ -202,7 +154,7 @@ inline void expectCaseMenu(const Topic& t) {
   for (std::size_t i = 0; i < 12; ++i) listed[entryRows[i]] = rowOf({{7, t.left.at(i)}, {44, t.right.at(i)}});
   expectRows(at, 5, 24, listed);
   const int titleWidth = frame::screenWidth(t.title);
-  EXPECT_EQ(at.colorRow(7), colourRuns({{t.titleCol - 1, 'N'}, {titleWidth, 'R'}, {81 - t.titleCol - titleWidth, 'N'}}));
+  EXPECT_EQ(at.colorRow(7), letterRuns({{t.titleCol - 1, 'N'}, {titleWidth, 'R'}, {81 - t.titleCol - titleWidth, 'N'}}));
   for (int r : entryRows) EXPECT_EQ(at.colorRow(r), t.entryColours) << r;
   EXPECT_FALSE(at.cursorVisible());
 }
@@ -217,7 +169,7 @@ inline void expectCaseMenuIgnores(const Topic& t, std::string_view typed, const 
   const std::string menu = s.wait(0).dump();
   const std::size_t ignored = static_cast<std::size_t>(frame::screenWidth(typed)) + others.size();
   for (std::size_t w = 1; w <= ignored; ++w) EXPECT_EQ(s.wait(w).dump(), menu) << w;
-  EXPECT_EQ(s.result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
+  EXPECT_EQ(s.outcome.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
   EXPECT_TRUE(s.term.chainAttempts.empty());
 }
 
@@ -225,7 +177,7 @@ inline void expectCaseMenuIgnores(const Topic& t, std::string_view typed, const 
 inline void expectOpens(const Topic& t, std::string_view keys, int row, int col, std::string_view text) {
   Session s;
   s.toCaseMenu(t.menuKey).keys(keys).run();
-  EXPECT_EQ(cells(s.screen(), row, col, frame::screenWidth(text)), text);
+  EXPECT_EQ(s.screen().textAt(row, col, frame::screenWidth(text)), text);
 }
 
 // A case screen: its four labels on rows 10 to 16 from labelCol, blank up to fieldCol
@@ -249,18 +201,18 @@ inline void expectCaseScreen(const Topic& t, const CaseLabels& p) {
     const std::string& label = p.labels.at(static_cast<std::size_t>(i));
     const int width = frame::screenWidth(label);
     const int gap = p.fieldCol - p.labelCol - width;
-    EXPECT_EQ(cells(at, 10 + 2 * i, p.labelCol, width), label);
-    EXPECT_EQ(cells(at, 10 + 2 * i, p.labelCol + width, gap), blanks(gap)) << label;
+    EXPECT_EQ(at.textAt(10 + 2 * i, p.labelCol, width), label);
+    EXPECT_EQ(at.textAt(10 + 2 * i, p.labelCol + width, gap), blanks(gap)) << label;
   }
-  EXPECT_EQ(cells(at, 10, p.fieldCol, 3), "11 ");
-  EXPECT_EQ(cells(at, 12, p.fieldCol, 3), "22 ");
-  EXPECT_EQ(cells(at, 14, p.fieldCol, 3), "33 ");
+  EXPECT_EQ(at.textAt(10, p.fieldCol, 3), "11 ");
+  EXPECT_EQ(at.textAt(12, p.fieldCol, 3), "22 ");
+  EXPECT_EQ(at.textAt(14, p.fieldCol, 3), "33 ");
   EXPECT_EQ(at.row(), 16);
   EXPECT_EQ(at.cursorColumn(), p.fieldCol);
   if (p.sketch) {
     t.expectSketch(at);
   } else {
-    for (int r = 5; r <= 24; ++r) EXPECT_EQ(cells(at, r, 1, 23), blanks(23)) << r;
+    for (int r = 5; r <= 24; ++r) EXPECT_EQ(at.textAt(r, 1, 23), blanks(23)) << r;
   }
 }
 
@@ -299,7 +251,7 @@ inline void expectResultScreen(const Topic& t, const CaseRun& p) {
   for (std::size_t i = 0; i < p.rows.size(); ++i) listed[9 + 2 * static_cast<int>(i)] = p.rows[i];
   expectRows(at, 5, 24, listed);
   for (int r = 5; r <= 22; ++r) EXPECT_EQ(at.colorRow(r), std::string(80, 'N')) << r;
-  EXPECT_EQ(colours(at, 23, 35, 12), std::string(12, 'B'));
+  EXPECT_EQ(colorsAt(at, 23, 35, 12), std::string(12, 'B'));
   EXPECT_EQ(s.term.beeps, 0);
 }
 
@@ -311,7 +263,7 @@ inline void expectResistancesShown(const Topic& t, const std::vector<std::string
     fields.insert(fields.end(), others.begin(), others.end());
     Session s;
     runCase(s, t, CaseRun{typed, '1', fields, {}});
-    EXPECT_EQ(cells(s.screen(), 9, 26, frame::screenWidth(shown)), shown) << typed;
+    EXPECT_EQ(s.screen().textAt(9, 26, frame::screenWidth(shown)), shown) << typed;
   }
 }
 
@@ -333,7 +285,7 @@ inline void expectAskedAgainInPlace(const Topic& t, const BoundCase& p) {
   EXPECT_EQ(at.row(), p.row);
   EXPECT_EQ(at.cursorColumn(), p.col);
   const std::string& typed = p.fields.back();
-  EXPECT_EQ(cells(at, p.row, p.col, static_cast<int>(typed.size())), std::string(typed.size(), ' '));
+  EXPECT_EQ(at.textAt(p.row, p.col, static_cast<int>(typed.size())), std::string(typed.size(), ' '));
   EXPECT_EQ(s.row(22).find("falsche"), std::string::npos);
   EXPECT_EQ(s.term.beeps, 0);
 }
@@ -341,10 +293,10 @@ inline void expectAskedAgainInPlace(const Topic& t, const BoundCase& p) {
 // WrongInputs of KAPI_5: its own Beep first, the message in NormalText at 22,17,
 // the key prompt at 23,26 and the routine's Beep, then a key.
 inline void expectWrongInputs(const frame::ScreenModel& at) {
-  EXPECT_EQ(cells(at, 22, 17, 45), "falsche Eingabe (kann nicht berechnet werden)");
-  EXPECT_EQ(cells(at, 23, 26, 26), "beliebige Taste drücken...");
-  EXPECT_EQ(colours(at, 22, 17, 45), std::string(45, 'N'));
-  EXPECT_EQ(colours(at, 23, 26, 26), std::string(26, 'N'));
+  EXPECT_EQ(at.textAt(22, 17, 45), "falsche Eingabe (kann nicht berechnet werden)");
+  EXPECT_EQ(at.textAt(23, 26, 26), "beliebige Taste drücken...");
+  EXPECT_EQ(colorsAt(at, 22, 17, 45), std::string(45, 'N'));
+  EXPECT_EQ(colorsAt(at, 23, 26, 26), std::string(26, 'N'));
 }
 
 // WrongInputs stood at the key wait before the last one, with both its Beeps.
@@ -360,8 +312,8 @@ inline void expectCaseScreenAgain(const Session& s, int labelCol, std::string_vi
   expectWrongInputsShown(s);
   const frame::ScreenModel& again = s.screen();
   EXPECT_EQ(s.row(22).find("falsche"), std::string::npos);
-  EXPECT_EQ(cells(again, 10, labelCol, frame::screenWidth(label)), label);
-  EXPECT_EQ(cells(again, 10, fieldCol, emptyWidth), blanks(emptyWidth));
+  EXPECT_EQ(again.textAt(10, labelCol, frame::screenWidth(label)), label);
+  EXPECT_EQ(again.textAt(10, fieldCol, emptyWidth), blanks(emptyWidth));
   EXPECT_EQ(again.row(), 10);
   EXPECT_EQ(again.cursorColumn(), fieldCol);
 }

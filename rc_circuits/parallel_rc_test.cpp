@@ -14,26 +14,26 @@ using frame::Key;
 using namespace kapi5::screen_tests;
 
 void expectParallelSketch(const frame::ScreenModel& s) {
-  EXPECT_EQ(cells(s, 6, 5, 1), "o");
-  EXPECT_EQ(cells(s, 14, 5, 1), "o");
-  EXPECT_EQ(cells(s, 10, 5, 1), "f");
-  EXPECT_EQ(cells(s, 10, 10, 3), "(U)");
-  EXPECT_EQ(cells(s, 6, 15, 3), "(I)");
-  EXPECT_EQ(cells(s, 10, 18, 7), "C ══╧══");
-  EXPECT_EQ(cells(s, 8, 22, 3), "│ I");
-  EXPECT_EQ(cells(s, 8, 24, 2), "IC");
-  EXPECT_EQ(cells(s, 8, 35, 2), "IW");
-  EXPECT_EQ(cells(s, 10, 32, 3), "│R│");
+  EXPECT_EQ(s.textAt(6, 5, 1), "o");
+  EXPECT_EQ(s.textAt(14, 5, 1), "o");
+  EXPECT_EQ(s.textAt(10, 5, 1), "f");
+  EXPECT_EQ(s.textAt(10, 10, 3), "(U)");
+  EXPECT_EQ(s.textAt(6, 15, 3), "(I)");
+  EXPECT_EQ(s.textAt(10, 18, 7), "C ══╧══");
+  EXPECT_EQ(s.textAt(8, 22, 3), "│ I");
+  EXPECT_EQ(s.textAt(8, 24, 2), "IC");
+  EXPECT_EQ(s.textAt(8, 35, 2), "IW");
+  EXPECT_EQ(s.textAt(10, 32, 3), "│R│");
   // junctions on both wires at the capacitor's branch
-  EXPECT_EQ(cells(s, 6, 22, 1), "o");
-  EXPECT_EQ(cells(s, 14, 22, 1), "o");
-  EXPECT_EQ(cells(s, 23, 5, 17), "───────G────────→");
-  EXPECT_EQ(cells(s, 16, 19, 3), "/ ↑");
-  EXPECT_EQ(cells(s, 19, 21, 4), "│ BC");
-  EXPECT_EQ(cells(s, 19, 10, 1), "Y");
-  EXPECT_EQ(cells(s, 22, 10, 1), "Φ");
-  EXPECT_EQ(cells(s, 17, 19, 1), "δ");
-  for (int r = 6; r <= 23; ++r) EXPECT_EQ(colours(s, r, 1, 26), std::string(26, 'N')) << r;
+  EXPECT_EQ(s.textAt(6, 22, 1), "o");
+  EXPECT_EQ(s.textAt(14, 22, 1), "o");
+  EXPECT_EQ(s.textAt(23, 5, 17), "───────G────────→");
+  EXPECT_EQ(s.textAt(16, 19, 3), "/ ↑");
+  EXPECT_EQ(s.textAt(19, 21, 4), "│ BC");
+  EXPECT_EQ(s.textAt(19, 10, 1), "Y");
+  EXPECT_EQ(s.textAt(22, 10, 1), "Φ");
+  EXPECT_EQ(s.textAt(17, 19, 1), "δ");
+  for (int r = 6; r <= 23; ++r) EXPECT_EQ(colorsAt(s, r, 1, 26), std::string(26, 'N')) << r;
 }
 
 const Topic kParallel{
@@ -41,7 +41,7 @@ const Topic kParallel{
     .headerCol = 25,
     .header = {"╔════════════════════════════════╗", "║  KAPAZITÄT UND WIRKWIDERSTAND  ║",
                "║       PARALLELSCHALTUNG        ║", "╚════════════════════════════════╝"},
-    .headerColours = colourRuns({{24, 'N'}, {34, 'R'}, {22, 'N'}}),
+    .headerColours = letterRuns({{24, 'N'}, {34, 'R'}, {22, 'N'}}),
     .expectSketch = expectParallelSketch,
     .formulaPromptRow = 22,
     .formulaPromptCol = 32,
@@ -55,7 +55,7 @@ const Topic kParallel{
               "         Strom durch C         ", "  < 5 >  Kapazität             ", "         Frequenz              ",
               "         Wechselstrom          ", "         Strom durch C         ", "  < 6 >  Kapazität             ",
               "         Wirkleitwert          ", "         Kap. Leitwert         ", "         Strom durch R         "},
-    .entryColours = colourRuns({{6, 'N'}, {31, 'R'}, {6, 'N'}, {31, 'R'}, {6, 'N'}}),
+    .entryColours = letterRuns({{6, 'N'}, {31, 'R'}, {6, 'N'}, {31, 'R'}, {6, 'N'}}),
 };
 
 TEST(ParallelPages, FormulaPromptTakesOnlyItsFourLetters) {
@@ -197,10 +197,10 @@ TEST(ParallelResultScreen, YesLeadsBackToTheCaseMenu) {
   Session s;
   s.toCase('2', '1').fields({"1000", "1", "1000", "10"}).keys("nx").run();
   // "n" leaves; so the keys after it reach the MainMenu, which ignores "x".
-  EXPECT_EQ(cells(s.screen(), 10, 25, 32), "  < 1 >   REIHENSCHALTUNG       ");
+  EXPECT_EQ(s.screen().textAt(10, 25, 32), "  < 1 >   REIHENSCHALTUNG       ");
   Session yes;
   yes.toCase('2', '1').fields({"1000", "1", "1000", "10"}).keys("7j").run();
-  EXPECT_EQ(cells(yes.wait(1), 23, 35, 12), "WEITER (J/N)");
+  EXPECT_EQ(yes.wait(1).textAt(23, 35, 12), "WEITER (J/N)");
   expectCaseMenuTitle(kParallel, yes.screen());
 }
 
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParallelBound, TheBoundsThemselvesAreTaken) {
   Session edge;
   edge.toCase('2', '2').fields({"1E9", "1E9", "1E6", "1000"}).run();
-  EXPECT_EQ(cells(edge.screen(), 23, 35, 12), "WEITER (J/N)");
+  EXPECT_EQ(edge.screen().textAt(23, 35, 12), "WEITER (J/N)");
 }
 
 // Case 5 checks its fields together: a branch current not below the total current
@@ -280,7 +280,7 @@ TEST_P(ParallelConstants, SusceptanceProductIsEvaluatedWhole) {
   const SusceptanceRun& p = GetParam();
   Session s;
   runCase(s, kParallel, CaseRun{p.name, p.key, p.fields, {}});
-  EXPECT_EQ(cells(s.screen(), p.row, p.col, 11), p.shown);
+  EXPECT_EQ(s.screen().textAt(p.row, p.col, 11), p.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(

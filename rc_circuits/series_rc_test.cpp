@@ -16,26 +16,26 @@ using namespace kapi5::screen_tests;
 // The sketch's fixed points: terminals, source, the capacitor's plate and the
 // triangle's arrows.
 void expectSeriesSketch(const frame::ScreenModel& s) {
-  EXPECT_EQ(cells(s, 8, 5, 2), " o");
-  EXPECT_EQ(cells(s, 12, 5, 2), " o");
-  EXPECT_EQ(cells(s, 10, 5, 5), "(U) f");
-  EXPECT_EQ(cells(s, 6, 13, 3), "(I)");
-  EXPECT_EQ(cells(s, 8, 16, 10), "UC ══╧══ C");
-  EXPECT_EQ(cells(s, 11, 20, 6), "│R│ UW");
-  EXPECT_EQ(cells(s, 16, 5, 17), "───────R────────→");
-  EXPECT_EQ(cells(s, 23, 19, 3), "\\ ↓");
-  EXPECT_EQ(cells(s, 19, 21, 4), "│ XC");
-  EXPECT_EQ(cells(s, 20, 10, 1), "Z");
-  EXPECT_EQ(cells(s, 17, 10, 1), "Φ");
-  EXPECT_EQ(cells(s, 22, 19, 1), "δ");
-  for (int r = 6; r <= 23; ++r) EXPECT_EQ(colours(s, r, 1, 26), std::string(26, 'N')) << r;
+  EXPECT_EQ(s.textAt(8, 5, 2), " o");
+  EXPECT_EQ(s.textAt(12, 5, 2), " o");
+  EXPECT_EQ(s.textAt(10, 5, 5), "(U) f");
+  EXPECT_EQ(s.textAt(6, 13, 3), "(I)");
+  EXPECT_EQ(s.textAt(8, 16, 10), "UC ══╧══ C");
+  EXPECT_EQ(s.textAt(11, 20, 6), "│R│ UW");
+  EXPECT_EQ(s.textAt(16, 5, 17), "───────R────────→");
+  EXPECT_EQ(s.textAt(23, 19, 3), "\\ ↓");
+  EXPECT_EQ(s.textAt(19, 21, 4), "│ XC");
+  EXPECT_EQ(s.textAt(20, 10, 1), "Z");
+  EXPECT_EQ(s.textAt(17, 10, 1), "Φ");
+  EXPECT_EQ(s.textAt(22, 19, 1), "δ");
+  for (int r = 6; r <= 23; ++r) EXPECT_EQ(colorsAt(s, r, 1, 26), std::string(26, 'N')) << r;
 }
 
 const Topic kSeries{
     .menuKey = '1',
     .headerCol = 24,
     .header = {blanks(32), "  KAPAZITÄT UND WIRKWIDERSTAND  ", "        REIHENSCHALTUNG         "},
-    .headerColours = colourRuns({{23, 'N'}, {32, 'R'}, {25, 'N'}}),
+    .headerColours = letterRuns({{23, 'N'}, {32, 'R'}, {25, 'N'}}),
     .expectSketch = expectSeriesSketch,
     .formulaPromptRow = 23,
     .formulaPromptCol = 30,
@@ -49,7 +49,7 @@ const Topic kSeries{
               "         Wechselstrom         ", "  < 5 >  Wirkwiderstand       ", "         Kapazität            ",
               "         Wechselspannung      ", "         Spannung an R        ", "  < 6 >  Kapazität            ",
               "         Frequenz             ", "         Wechselspannung      ", "         Spannung an C        "},
-    .entryColours = colourRuns({{6, 'N'}, {30, 'R'}, {7, 'N'}, {30, 'R'}, {7, 'N'}}),
+    .entryColours = letterRuns({{6, 'N'}, {30, 'R'}, {7, 'N'}, {30, 'R'}, {7, 'N'}}),
 };
 
 TEST(SeriesPages, FormulaPromptTakesOnlyItsFourLetters) {
@@ -162,7 +162,7 @@ TEST_P(SeriesTextbook, ResultsAgreeWithTheCircuitLaws) {
   double R = resultValue(at, 9, 26), C = resultValue(at, 11, 26), f = resultValue(at, 13, 26);
   double XC = resultValue(at, 15, 26), U = resultValue(at, 17, 26), I = resultValue(at, 9, 64);
   double UW = resultValue(at, 11, 64), UC = resultValue(at, 13, 64), Z = resultValue(at, 15, 64);
-  double cosPhi = std::stod(cells(at, 17, 64, 8));
+  double cosPhi = std::stod(at.textAt(17, 64, 8));
   const double pi = std::acos(-1.0);
   EXPECT_NEAR(XC, 1 / (2 * pi * f * C), 0.002 * XC);
   EXPECT_NEAR(Z, std::hypot(R, XC), 0.001 * Z);
@@ -196,12 +196,12 @@ TEST(SeriesResultScreen, ResistanceBandsIncludeTheirUpperBounds) {
 TEST(SeriesResultScreen, YesLeadsBackToTheCaseMenuAndOtherKeysWait) {
   Session s;
   s.toCase('1', '1').fields({"1000", "100", "1", "10"}).keys("x5 ").keys("J").run();
-  for (std::size_t w = 1; w <= 3; ++w) EXPECT_EQ(cells(s.wait(w), 23, 35, 12), "WEITER (J/N)") << w;
+  for (std::size_t w = 1; w <= 3; ++w) EXPECT_EQ(s.wait(w).textAt(23, 35, 12), "WEITER (J/N)") << w;
   expectCaseMenuTitle(kSeries, s.screen());
   // And round again: the same case with new values.
   Session again;
   again.toCase('1', '1').fields({"1000", "100", "1", "10"}).keys("j1").fields({"300", "10", "39.809", "10"}).run();
-  EXPECT_EQ(cells(again.screen(), 9, 64, 11), "  20.019 mA");
+  EXPECT_EQ(again.screen().textAt(9, 64, 11), "  20.019 mA");
 }
 
 // A field is asked again in place, silently, while it is not above 0 or above its bound.
@@ -228,11 +228,11 @@ TEST(SeriesBound, ABoundIsItsOwnCasesAndIsIncluded) {
   // A re-asked field blanks its earlier entry first; 10^9 itself is taken.
   Session s;
   s.toCase('1', '1').fields({"1.1E9", "1E9"}).run();
-  EXPECT_EQ(cells(s.screen(), 10, 57, 6), "1E9   ");
+  EXPECT_EQ(s.screen().textAt(10, 57, 6), "1E9   ");
   EXPECT_EQ(s.screen().row(), 12);
   Session shown;
   shown.toCase('1', '1').fields({"1.1E9", "1E9", "100", "1", "10"}).run();
-  EXPECT_EQ(cells(shown.screen(), 9, 26, 11), "1000.000 MΩ");
+  EXPECT_EQ(shown.screen().textAt(9, 26, 11), "1000.000 MΩ");
 }
 
 TEST(SeriesRelation, Case4CurrentTooLargeForTheReactanceStartsTheScreenAgain) {
@@ -240,13 +240,13 @@ TEST(SeriesRelation, Case4CurrentTooLargeForTheReactanceStartsTheScreenAgain) {
   s.toCase('1', '4').fields({"1", "200", "10", "100"}).keys(" ").run();
   // Cleared and drawn anew: labels, and the first field waiting empty.
   expectCaseScreenAgain(s, 24, "FREQUENZ       kHz :", 45, 5);
-  EXPECT_EQ(cells(s.screen(), 22, 1, 80), blanks(80));
+  EXPECT_EQ(s.screen().textAt(22, 1, 80), blanks(80));
 
   // Z equal to XC is no failure: R comes out 0.
   Session equal;
   equal.toCase('1', '4').fields({"1", "100", "10", "100"}).run();
-  EXPECT_EQ(cells(equal.screen(), 9, 26, 10), "   0.000 Ω");
-  EXPECT_EQ(cells(equal.screen(), 17, 64, 8), "   0.000");
+  EXPECT_EQ(equal.screen().textAt(9, 26, 10), "   0.000 Ω");
+  EXPECT_EQ(equal.screen().textAt(17, 64, 8), "   0.000");
 }
 
 struct FieldAgain {
@@ -275,12 +275,12 @@ TEST_P(SeriesFieldAgain, OnlyTheLastFieldIsReadAgain) {
   expectWrongInputs(again);
   EXPECT_EQ(again.row(), 16);
   EXPECT_EQ(again.cursorColumn(), 57);
-  for (const auto& [row, text] : p.kept) EXPECT_EQ(cells(again, row, 57, static_cast<int>(text.size())), text);
+  for (const auto& [row, text] : p.kept) EXPECT_EQ(again.textAt(row, 57, static_cast<int>(text.size())), text);
 
   Session done;
   done.toCase('1', p.key).fields(p.fields).keys(" ").fields({p.retyped}).run();
   expectResultRows(done, p.rows);
-  EXPECT_EQ(cells(done.screen(), 23, 35, 12), "WEITER (J/N)");
+  EXPECT_EQ(done.screen().textAt(23, 35, 12), "WEITER (J/N)");
   EXPECT_EQ(done.term.beeps, 2);
 }
 
