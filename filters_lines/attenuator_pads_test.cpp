@@ -11,8 +11,8 @@ namespace {
 using frame::extendedKey;
 namespace scan = frame::scan;
 
-Kapi7Run& openTPadScreen(Kapi7Run& s) { return s.openTopic('6').type("1 j"); }
-Kapi7Run& openPiPadScreen(Kapi7Run& s) { return s.openTopic('6').type("2 j"); }
+Kapi7Run& openTPadScreen(Kapi7Run& s) { return s.openTopic('6').keys("1 j"); }
+Kapi7Run& openPiPadScreen(Kapi7Run& s) { return s.openTopic('6').keys("2 j"); }
 
 // A resistance as written on the screen ("  40.91 Ω", "   4.90 kΩ") in Ω.
 double ohms(const std::string& shown) {
@@ -26,7 +26,7 @@ double parallel(double a, double b) { return a * b / (a + b); }
 
 TEST(AttenuatorPads, PadMenuIgnoresEscCtrlEnterAndForeignKeys) {
   Kapi7Run s;
-  s.openTopic('6').key(kEsc).key(kCtrlEnter).type("03j").key(extendedKey(scan::PgDn));
+  s.openTopic('6').press(kEsc).press(kCtrlEnter).keys("03j").press(extendedKey(scan::PgDn));
   auto result = s.run();
 
   EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
@@ -51,19 +51,19 @@ const std::vector<At> kUnsymmetricTPad = {
 TEST(AttenuatorPads, TPadInfoQuestionAnswers) {
   {
     Kapi7Run s;
-    s.openTopic('6').type("1 x1").key(kEsc).key(extendedKey(scan::Up)).run();
+    s.openTopic('6').keys("1 x1").press(kEsc).press(extendedKey(scan::Up)).run();
     EXPECT_EQ(s.text(22, 23, 30), "       Symmetrisches T - Glied");
     EXPECT_EQ(s.waitingAt(), std::make_pair(23, 55));
   }
   for (const char* yes : {"j", "J"}) {
     Kapi7Run s;
-    s.openTopic('6').type("1 ").type(yes).run();
+    s.openTopic('6').keys("1 ").keys(yes).run();
     EXPECT_EQ(s.text(3, 18, 45), "  Symmetrisches - Unsymmetrisches T - Glied  ") << yes;
     EXPECT_EQ(s.waitingAt(), std::make_pair(8, 52)) << yes;
   }
   for (const char* no : {"n", "N"}) {
     Kapi7Run s;
-    s.openTopic('6').type("1 ").type(no).run();
+    s.openTopic('6').keys("1 ").keys(no).run();
     EXPECT_TRUE(s.onMainMenu()) << no;
   }
 }
@@ -71,13 +71,13 @@ TEST(AttenuatorPads, TPadInfoQuestionAnswers) {
 TEST(AttenuatorPads, PiPadInfoQuestionAnswers) {
   {
     Kapi7Run s;
-    s.openTopic('6').type("2 y2").key(kCtrlEnter).run();
+    s.openTopic('6').keys("2 y2").press(kCtrlEnter).run();
     EXPECT_EQ(s.text(3, 27, 29), "  Unsymmetrisches π - Glied  ");
     EXPECT_EQ(s.waitingAt(), std::make_pair(23, 54));
   }
   for (const char* yes : {"j", "J"}) {
     Kapi7Run s;
-    s.openTopic('6').type("2 ").type(yes).run();
+    s.openTopic('6').keys("2 ").keys(yes).run();
     expectTexts(s, {{1, 1, std::string(80, ' ')},
                     {2, 18, std::string(45, ' ')},
                     {3, 18, "  Symmetrisches - Unsymmetrisches π - Glied  "},
@@ -91,7 +91,7 @@ TEST(AttenuatorPads, PiPadInfoQuestionAnswers) {
   }
   for (const char* no : {"n", "N"}) {
     Kapi7Run s;
-    s.openTopic('6').type("2 ").type(no).run();
+    s.openTopic('6').keys("2 ").keys(no).run();
     EXPECT_TRUE(s.onMainMenu()) << no;
   }
 }
@@ -158,7 +158,7 @@ TEST(AttenuatorPads, TPadScreenWritesVoltagesRatioAndResistors) {
   };
   for (const PadCase& c : cases) {
     Kapi7Run s;
-    openTPadScreen(s).enter(c.entries).run();
+    openTPadScreen(s).fields(c.entries).run();
     expectPadResults(s, 50, {"R1", "R1/2", "R2"}, c);
     EXPECT_EQ(s.text(23, 32, 14), " weiter (j/n) ") << joined(c.entries);
     EXPECT_EQ(s.colors(23, 32, 14), edged(12, 'B')) << joined(c.entries);
@@ -178,7 +178,7 @@ TEST(AttenuatorPads, PiPadScreenWritesVoltagesRatioAndResistors) {
   };
   for (const PadCase& c : cases) {
     Kapi7Run s;
-    openPiPadScreen(s).enter(c.entries).run();
+    openPiPadScreen(s).fields(c.entries).run();
     expectPadResults(s, 49, {"R3", "R3/2", "R4"}, c);
     EXPECT_EQ(s.text(23, 31, 14), " weiter (j/n) ") << joined(c.entries);
     EXPECT_EQ(s.colors(23, 31, 14), edged(12, 'B')) << joined(c.entries);
@@ -196,7 +196,7 @@ TEST(AttenuatorPads, PadsAreMatchedAndAttenuateByTheRatio) {
     const double d = c.ue / c.ua;
     {
       Kapi7Run s;
-      openTPadScreen(s).enter(entries).run();
+      openTPadScreen(s).fields(entries).run();
       const double r1 = ohms(s.text(16, 50, 10)), r2 = ohms(s.text(20, 50, 10));
       EXPECT_NEAR(ohms(s.text(18, 50, 10)), r1 / 2, 0.006) << joined(entries);
       const double shunt = parallel(r2, r1 + c.z);
@@ -206,7 +206,7 @@ TEST(AttenuatorPads, PadsAreMatchedAndAttenuateByTheRatio) {
     }
     {
       Kapi7Run s;
-      openPiPadScreen(s).enter(entries).run();
+      openPiPadScreen(s).fields(entries).run();
       const double r3 = ohms(s.text(16, 49, 10)), r4 = ohms(s.text(20, 49, 10));
       EXPECT_NEAR(ohms(s.text(18, 49, 10)), r3 / 2, 0.006) << joined(entries);
       const double load = parallel(r4, c.z);
@@ -242,7 +242,7 @@ TEST(AttenuatorPads, TPadFieldsAreAskedAgainWhileOutOfRange) {
   };
   for (const BoundCase& c : cases) {
     Kapi7Run s;
-    openTPadScreen(s).enter(c.entries).run();
+    openTPadScreen(s).fields(c.entries).run();
     EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
   }
 }
@@ -264,7 +264,7 @@ TEST(AttenuatorPads, PiPadFieldsAreAskedAgainWhileOutOfRange) {
   };
   for (const BoundCase& c : cases) {
     Kapi7Run s;
-    openPiPadScreen(s).enter(c.entries).run();
+    openPiPadScreen(s).fields(c.entries).run();
     EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
   }
 }
@@ -276,7 +276,7 @@ TEST(AttenuatorPads, AnOutputVoltageOfZeroReportsFaultyInputs) {
   };
   for (Case c : {Case{true, ""}, Case{true, "0"}, Case{false, ""}, Case{false, "0"}}) {
     Kapi7Run s;
-    (c.tPad ? openTPadScreen(s) : openPiPadScreen(s)).enter({"1000", c.ua, "50"}).run();
+    (c.tPad ? openTPadScreen(s) : openPiPadScreen(s)).fields({"1000", c.ua, "50"}).run();
     const std::string context = std::string(c.tPad ? "T" : "π") + " Ua '" + c.ua + "'";
     // Written over the screen, which stays as it was.
     EXPECT_EQ(s.text(22, 1, 80), std::string(25, ' ') + "Eingaben fehlerhaft  ◄─┘" + std::string(31, ' ')) << context;
@@ -289,7 +289,7 @@ TEST(AttenuatorPads, AnOutputVoltageOfZeroReportsFaultyInputs) {
 
 TEST(AttenuatorPads, AfterFaultyInputsAKeyLeadsToTheMainMenuWithABrightBanner) {
   Kapi7Run s;
-  openTPadScreen(s).enter({"1000", "", "50"}).key(extendedKey(scan::End)).run();
+  openTPadScreen(s).fields({"1000", "", "50"}).press(extendedKey(scan::End)).run();
 
   EXPECT_TRUE(s.onMainMenu());
   EXPECT_EQ(s.colors(2, 15, 54), std::string(54, 'B'));
@@ -299,7 +299,7 @@ TEST(AttenuatorPads, AfterFaultyInputsAKeyLeadsToTheMainMenuWithABrightBanner) {
 TEST(AttenuatorPads, ResultPromptsIgnoreForeignKeysAndYesDrawsTheScreenAnew) {
   {
     Kapi7Run s;
-    openTPadScreen(s).enter({"1000", "100", "50"}).type("x1").key(kEsc).type("j").run();
+    openTPadScreen(s).fields({"1000", "100", "50"}).keys("x1").press(kEsc).keys("j").run();
     expectTexts(s, {{3, 18, "  Symmetrisches - Unsymmetrisches T - Glied  "},
                     {8, 22, "Eingangsspannung    Ue mV:" + std::string(20, ' ')},
                     {14, 1, std::string(80, ' ')},
@@ -308,7 +308,7 @@ TEST(AttenuatorPads, ResultPromptsIgnoreForeignKeysAndYesDrawsTheScreenAnew) {
   }
   {
     Kapi7Run s;
-    openPiPadScreen(s).enter({"1000", "100", "50"}).type("x1").key(extendedKey(scan::Up)).type("J").run();
+    openPiPadScreen(s).fields({"1000", "100", "50"}).keys("x1").press(extendedKey(scan::Up)).keys("J").run();
     expectTexts(s, {{3, 18, "  Symmetrisches - Unsymmetrisches π - Glied  "},
                     {8, 22, "Eingangsspannung    Ue mV:" + std::string(20, ' ')},
                     {14, 1, std::string(80, ' ')},
@@ -321,10 +321,10 @@ TEST(AttenuatorPads, ResultPromptsIgnoreForeignKeysAndYesDrawsTheScreenAnew) {
 TEST(AttenuatorPads, NoAtACalcScreenReturnsToTheMainMenu) {
   for (const char* no : {"n", "N"}) {
     Kapi7Run t;
-    openTPadScreen(t).enter({"1000", "100", "50"}).type(no).run();
+    openTPadScreen(t).fields({"1000", "100", "50"}).keys(no).run();
     EXPECT_TRUE(t.onMainMenu()) << no;
     Kapi7Run pi;
-    openPiPadScreen(pi).enter({"1000", "100", "50"}).type(no).run();
+    openPiPadScreen(pi).fields({"1000", "100", "50"}).keys(no).run();
     EXPECT_TRUE(pi.onMainMenu()) << no;
   }
 }

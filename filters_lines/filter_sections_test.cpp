@@ -65,9 +65,9 @@ TEST(FilterNavigation, EveryNoAnswerReturnsToTheMainMenu) {
       [](ScriptedTerminal& t) { t.type("11n"); },
       [](ScriptedTerminal& t) { t.type("12N"); },
       [](ScriptedTerminal& t) { t.type("13n"); },
-      [](ScriptedTerminal& t) { t.type("11j"); typeLines(t, {"10", "100", ""}); t.type("n"); },
-      [](ScriptedTerminal& t) { t.type("12j"); typeLines(t, {"1", "1", "", ""}); t.type("N"); },
-      [](ScriptedTerminal& t) { t.type("13j"); typeLines(t, {"1", "1", ""}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("11j"); t.fields({"10", "100", ""}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("12j"); t.fields({"1", "1", "", ""}); t.type("N"); },
+      [](ScriptedTerminal& t) { t.type("13j"); t.fields({"1", "1", ""}); t.type("n"); },
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
@@ -124,7 +124,7 @@ TEST(TimeConstantScreen, ResultsThroughTheirLadders) {
   for (const LadderCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openTimeConstant(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(s->text(rows[i], 58, static_cast<int>(frame::toCp437(c.results[i]).size()) + 1), c.results[i] + " ")
@@ -144,7 +144,7 @@ TEST(TimeConstantScreen, ProductOfTheTypedValues) {
   std::snprintf(want, sizeof want, "%7.2f µs", tauMicro);
   auto s = play([](ScriptedTerminal& t) {
     openTimeConstant(t);
-    typeLines(t, {"3.3", "47", ""});
+    t.fields({"3.3", "47", ""});
   });
   EXPECT_EQ(s->text(16, 58, 10), want);
 }
@@ -174,7 +174,7 @@ TEST(TimeConstantScreen, InputCountCheck) {
   for (const CheckCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openTimeConstant(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     expectInputError(*s, c, c.fields[0] + "/" + c.fields[1] + "/" + c.fields[2]);
     // The message waits before the prompt: no result was written.
@@ -185,9 +185,9 @@ TEST(TimeConstantScreen, InputCountCheck) {
 TEST(TimeConstantScreen, AfterAnInputErrorEveryFieldIsAskedAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openTimeConstant(t);
-    typeLines(t, {"10", "100", "1000"});
+    t.fields({"10", "100", "1000"});
     t.type("x");
-    typeLines(t, {"", "100", "1000"});
+    t.fields({"", "100", "1000"});
   });
   EXPECT_EQ(s->text(10, 58, 10), "  10.00 kΩ");
   EXPECT_EQ(s->text(13, 58, 10), " 100.00 nF");
@@ -200,7 +200,7 @@ TEST(TimeConstantScreen, FieldsAboveTheirBoundsAreReadAgainInPlace) {
   auto s = play(
       [](ScriptedTerminal& t) {
         openTimeConstant(t);
-        typeLines(t, {"100000001", "10", "10000000001", "100", "10000000001", ""});
+        t.fields({"100000001", "10", "10000000001", "100", "10000000001", ""});
       },
       true);
   // Each refused value was asked again at its own place, its entry blanked first,
@@ -221,7 +221,7 @@ TEST(TimeConstantScreen, FieldsAboveTheirBoundsAreReadAgainInPlace) {
 TEST(TimeConstantScreen, TheBoundsThemselvesAreAccepted) {
   auto s = play([](ScriptedTerminal& t) {
     openTimeConstant(t);
-    typeLines(t, {"100000000", "", "10000000000"});
+    t.fields({"100000000", "", "10000000000"});
   });
   // 1E8 kΩ shown in MΩ, overflowing its pattern; C = 1E10 / 1E8 nF.
   EXPECT_EQ(s->text(10, 58, 13), "%100000.00 MΩ");
@@ -232,7 +232,7 @@ TEST(TimeConstantScreen, TheBoundsThemselvesAreAccepted) {
 TEST(TimeConstantScreen, YesDrawsTheScreenAnewWithEmptyFields) {
   auto s = play([](ScriptedTerminal& t) {
     openTimeConstant(t);
-    typeLines(t, {"10", "100", ""});
+    t.fields({"10", "100", ""});
     t.type("xJ");
   });
   EXPECT_EQ(s->text(10, 38, 19), "Widerstand      kΩ:");
@@ -285,7 +285,7 @@ TEST(LowPassScreen, TheFirstGivenPairComputesTheOtherTwo) {
   for (const LadderCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openLowPass(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(s->text(rows[i], 58, static_cast<int>(frame::toCp437(c.results[i]).size()) + 1), c.results[i] + " ")
@@ -301,7 +301,7 @@ TEST(LowPassScreen, CutOffFrequencyAgainstTheTextbook) {
   const double fg = 1 / (2 * 3.14159265358979 * 0.47e6 * 3.3e-9);
   auto s = play([](ScriptedTerminal& t) {
     openLowPass(t);
-    typeLines(t, {"0.47", "3.3", "", ""});
+    t.fields({"0.47", "3.3", "", ""});
   });
   const double shown = std::stod(s->text(18, 58, 7));
   EXPECT_NEAR(shown, fg, fg * 0.002);
@@ -326,7 +326,7 @@ TEST(LowPassScreen, InputCountCheck) {
   for (const CheckCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openLowPass(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     expectInputError(*s, c, c.fields[0] + "/" + c.fields[1] + "/" + c.fields[2] + "/" + c.fields[3]);
     EXPECT_EQ(s->text(12, 38, 19), "Widerstand      MΩ:");
@@ -336,9 +336,9 @@ TEST(LowPassScreen, InputCountCheck) {
 TEST(LowPassScreen, OneValueAloneStartsTheScreenAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openLowPass(t);
-    typeLines(t, {"", "10", "", ""});
+    t.fields({"", "10", "", ""});
     t.type(" ");
-    typeLines(t, {"", "10", "", "1000"});
+    t.fields({"", "10", "", "1000"});
   });
   EXPECT_EQ(s->text(12, 58, 10), "  15.90 KΩ");
   EXPECT_EQ(s->text(18, 58, 11), "   1.00 kHz");
@@ -348,7 +348,7 @@ TEST(LowPassScreen, OneValueAloneStartsTheScreenAgain) {
 TEST(LowPassScreen, FieldsAboveTheirBoundsAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openLowPass(t);
-    typeLines(t, {"100000001", "1", "1000000000001", "1", "10000000001", "", "10000000001", ""});
+    t.fields({"100000001", "1", "1000000000001", "1", "10000000001", "", "10000000001", ""});
   });
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(12, 58, 10), "   1.00 MΩ");
@@ -387,7 +387,7 @@ TEST(HighPassScreen, ResultsThroughTheirLadders) {
   for (const LadderCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openHighPass(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     for (int i = 0; i < 3; ++i)
       EXPECT_EQ(s->text(rows[i], 58, static_cast<int>(frame::toCp437(c.results[i]).size()) + 1), c.results[i] + " ")
@@ -408,7 +408,7 @@ TEST(HighPassScreen, InputCountCheck) {
   for (const CheckCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openHighPass(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     expectInputError(*s, c, c.fields[0] + "/" + c.fields[1] + "/" + c.fields[2]);
   }
@@ -417,7 +417,7 @@ TEST(HighPassScreen, InputCountCheck) {
 TEST(HighPassScreen, FieldsAboveTheirBoundsAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openHighPass(t);
-    typeLines(t, {"1001", "0.01", "1000001", "1", "10000000001", ""});
+    t.fields({"1001", "0.01", "1000001", "1", "10000000001", ""});
   });
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(12, 58, 10), "  10.00 kΩ");
@@ -427,7 +427,7 @@ TEST(HighPassScreen, FieldsAboveTheirBoundsAreReadAgain) {
 TEST(HighPassScreen, YesDrawsTheSketchAndScreenAnew) {
   auto s = play([](ScriptedTerminal& t) {
     openHighPass(t);
-    typeLines(t, {"0.01", "1", ""});
+    t.fields({"0.01", "1", ""});
     t.type("j");
   });
   EXPECT_EQ(s->text(12, 38, 19), "Widerstand      MΩ:");

@@ -25,7 +25,7 @@ TEST_P(Kapi7CalcScreen, ShowsItsResultsAsTheScreenStands) {
   const CalcScreenRun& c = GetParam();
   screentest::ProgramRun<kapi7::Kapi7> r;
   r.term.keys(c.keys);
-  for (const std::string& f : c.fields) r.term.line(f);
+  r.term.fields(c.fields);
   r.run();
   screentest::expectScreen(r.screen(), c.text, c.colors);
 }

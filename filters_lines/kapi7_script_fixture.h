@@ -19,56 +19,17 @@ namespace kapi7::topic_tests {
 inline const frame::Key kEsc(1, frame::EscChar);
 inline const frame::Key kCtrlEnter(1, frame::CtrlEnterChar);
 
-class Kapi7Run {
- public:
+struct Kapi7Run : screentest::ProgramRun<Kapi7, Kapi7Run> {
   // The title key, then a main-menu digit.
-  Kapi7Run& openTopic(char digit) {
-    term.type(" ").type(std::string(1, digit));
-    return *this;
-  }
-  Kapi7Run& type(std::string_view keys) {
-    term.type(keys);
-    return *this;
-  }
-  // Each entry typed into one field and ended with Enter.
-  Kapi7Run& enter(const std::vector<std::string>& entries) {
-    for (const std::string& e : entries) term.line(e);
-    return *this;
-  }
-  Kapi7Run& key(const frame::Key& k) {
-    term.key(k);
-    return *this;
-  }
-
-  frame::ScriptedRun run() {
-    outcome = session.run();
-    return outcome;
-  }
-
-  const frame::ScreenModel& screen() const { return con.screen(); }
-  std::string text(int row, int col, int count) const { return con.screen().textAt(row, col, count); }
-  // The text at row,col as wide as the expected text, for EXPECT_EQ(s.textLike(...), expected).
-  std::string textLike(int row, int col, std::string_view expected) const {
-    return con.screen().textAt(row, col, frame::screenWidth(expected));
-  }
-  std::string row(int r) const { return con.screen().rowText(r); }
-  // One letter per cell: N normal, B bright, R reverse.
-  std::string colors(int row, int col, int count) const {
-    return con.screen().colorRow(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(count));
-  }
+  Kapi7Run& openTopic(char digit) { return keys(" ").keys(std::string(1, digit)); }
   // Where the program waits for its next key (a field waits at its input position,
   // a prompt right behind its text).
-  std::pair<int, int> waitingAt() const { return {con.screen().row(), con.screen().writeColumn()}; }
+  std::pair<int, int> waitingAt() const { return {screen().row(), screen().writeColumn()}; }
   bool onMainMenu() const {
     return text(9, 11, 60) == "    < 1 >   R - C UND C - R - S I E B G L I E D E R         " &&
            text(20, 11, 60) == "    < 6 >   D Ä M P F U N G S G L I E D E R                 " &&
            text(24, 3, 8) == "Auswahl:";
   }
-
-  screentest::ProgramRun<Kapi7> session;
-  frame::ScriptedTerminal& term = session.term;
-  frame::TextConsole& con = session.con;
-  frame::ScriptedRun outcome;  // of the last run
 };
 
 // The title key, then the script; runs until the script is used up.
@@ -80,11 +41,6 @@ inline std::unique_ptr<Kapi7Run> play(const std::function<void(frame::ScriptedTe
   script(s->term);
   s->run();
   return s;
-}
-
-// Each entry typed into one field and ended with Enter.
-inline void typeLines(frame::ScriptedTerminal& t, const std::vector<std::string>& lines) {
-  for (const std::string& l : lines) t.line(l);
 }
 
 // A number as printf writes it, for a result computed in the test.

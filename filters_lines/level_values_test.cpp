@@ -14,12 +14,12 @@ namespace scan = frame::scan;
 
 // Both explanation pages, then a LevelMenu digit.
 Kapi7Run& openLevelScreen(Kapi7Run& s, char digit) {
-  return s.openTopic('4').type(" j").type(std::string(1, digit));
+  return s.openTopic('4').keys(" j").keys(std::string(1, digit));
 }
 
 TEST(LevelValues, GainIntroPagePromptTakesOnlyItsKeys) {
   Kapi7Run s;
-  s.openTopic('4').type(" x1").key(kEsc).key(extendedKey(scan::Up));
+  s.openTopic('4').keys(" x1").press(kEsc).press(extendedKey(scan::Up));
   auto result = s.run();
 
   EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
@@ -30,20 +30,20 @@ TEST(LevelValues, GainIntroPagePromptTakesOnlyItsKeys) {
 TEST(LevelValues, GainIntroPageAnswers) {
   for (const char* answer : {"j", "J"}) {
     Kapi7Run s;
-    s.openTopic('4').type(" ").type(answer).run();
+    s.openTopic('4').keys(" ").keys(answer).run();
     EXPECT_EQ(s.text(3, 28, 26), "  Dezibel und Neperwerte  ") << answer;
     EXPECT_EQ(s.text(9, 25, 32), "   < 1 >  Spannungsdämpfung     ") << answer;
   }
   for (const char* answer : {"n", "N"}) {
     Kapi7Run s;
-    s.openTopic('4').type(" ").type(answer).run();
+    s.openTopic('4').keys(" ").keys(answer).run();
     EXPECT_TRUE(s.onMainMenu()) << answer;
   }
 }
 
 TEST(LevelValues, LevelMenuIgnoresEscCtrlEnterAndForeignKeys) {
   Kapi7Run s;
-  s.openTopic('4').type(" j").key(kEsc).key(kCtrlEnter).type("05a").key(extendedKey(scan::Down));
+  s.openTopic('4').keys(" j").press(kEsc).press(kCtrlEnter).keys("05a").press(extendedKey(scan::Down));
   auto result = s.run();
 
   EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
@@ -124,7 +124,7 @@ TEST(LevelValues, CalcScreensWriteInputsAndLevels) {
   };
   for (const MainPath& c : cases) {
     Kapi7Run s;
-    openLevelScreen(s, c.digit).enter(c.entries).run();
+    openLevelScreen(s, c.digit).fields(c.entries).run();
     const std::string context = std::string(1, c.digit) + ": " + joined(c.entries);
     expectTexts(s, c.expected, context);
     // The neper value always covers the "=" behind "dB".
@@ -147,7 +147,7 @@ TEST(LevelValues, LevelsAgreeWithTheTextbookFormulas) {
     std::snprintf(in, sizeof in, "%g", c.in);
     std::snprintf(out, sizeof out, "%g", c.out);
     Kapi7Run s;
-    openLevelScreen(s, c.digit).enter({in, out}).run();
+    openLevelScreen(s, c.digit).fields({in, out}).run();
 
     const bool power = c.digit == '2' || c.digit == '4';
     const bool gain = c.digit == '3' || c.digit == '4';
@@ -213,20 +213,20 @@ TEST(LevelValues, FieldsAreAskedAgainInPlaceWhileOutOfRange) {
   };
   for (const BoundCase& c : cases) {
     Kapi7Run s;
-    openLevelScreen(s, c.digit).enter(c.entries).run();
+    openLevelScreen(s, c.digit).fields(c.entries).run();
     EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << c.digit << ": " << joined(c.entries);
   }
 }
 
 TEST(LevelValues, VoltageGainInputOfOneGigaVoltIsAskedAgainUntilAnOutputCanPass) {
   Kapi7Run s;
-  openLevelScreen(s, '3').enter({"1E9", "1E9", "2.5E8", "1E9"}).run();
+  openLevelScreen(s, '3').fields({"1E9", "1E9", "2.5E8", "1E9"}).run();
   expectTexts(s, {{14, 48, "% 250.00D+06 mV"}, {16, 48, "% 100.00D+07 mV"}, {18, 48, "  12.041 dB    1.386 Np"}});
 }
 
 TEST(LevelValues, AFieldAskedAgainShowsOnlyItsNewEntry) {
   Kapi7Run s;
-  openLevelScreen(s, '1').enter({"10", "10.5", "11"}).run();
+  openLevelScreen(s, '1').fields({"10", "10.5", "11"}).run();
   // 11 was refused as well: asked a third time, with nothing of either entry left.
   EXPECT_EQ(s.text(16, 52, 4), "    ");
   EXPECT_EQ(s.waitingAt(), std::make_pair(16, 52));
@@ -243,7 +243,7 @@ TEST(LevelValues, PromptsStandWhereEachScreenPutsThem) {
       {'1', {"10", "1"}, 33}, {'2', {"2", "1"}, 32}, {'3', {"1", "10"}, 32}, {'4', {"1", "2"}, 32}};
   for (const Case& c : cases) {
     Kapi7Run s;
-    openLevelScreen(s, c.digit).enter(c.entries).run();
+    openLevelScreen(s, c.digit).fields(c.entries).run();
     EXPECT_EQ(s.text(23, c.col - 1, 14), " weiter (j/n) ") << c.digit;
     EXPECT_EQ(s.colors(23, c.col - 1, 14), edged(12, 'B')) << c.digit;
   }
@@ -251,7 +251,7 @@ TEST(LevelValues, PromptsStandWhereEachScreenPutsThem) {
 
 TEST(LevelValues, ResultPromptIgnoresForeignKeysAndYesDrawsTheScreenAnew) {
   Kapi7Run s;
-  openLevelScreen(s, '3').enter({"1", "10"}).type("x5").key(kEsc).key(extendedKey(scan::Left)).type("j").run();
+  openLevelScreen(s, '3').fields({"1", "10"}).keys("x5").press(kEsc).press(extendedKey(scan::Left)).keys("j").run();
 
   expectTexts(s, {{3, 26, "  Spannungsverstärkung  "},
                   {8, 31, "│  Verstärkungs- │"},
@@ -272,7 +272,7 @@ TEST(LevelValues, NoAtAnyCalcScreenReturnsToTheMainMenu) {
       {'1', {"10", "1"}, "n"}, {'2', {"2", "1"}, "N"}, {'3', {"1", "10"}, "n"}, {'4', {"1", "2"}, "N"}};
   for (const Case& c : cases) {
     Kapi7Run s;
-    openLevelScreen(s, c.digit).enter(c.entries).type(c.answer).run();
+    openLevelScreen(s, c.digit).fields(c.entries).keys(c.answer).run();
     EXPECT_TRUE(s.onMainMenu()) << c.digit;
   }
 }

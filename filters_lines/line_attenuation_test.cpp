@@ -13,31 +13,31 @@ using frame::extendedKey;
 namespace scan = frame::scan;
 
 // The formula page, then a LineAttenuationMenu digit.
-Kapi7Run& openLineScreen(Kapi7Run& s, char digit) { return s.openTopic('5').type("j").type(std::string(1, digit)); }
+Kapi7Run& openLineScreen(Kapi7Run& s, char digit) { return s.openTopic('5').keys("j").keys(std::string(1, digit)); }
 
 TEST(LineAttenuation, FormulaPagePromptAnswers) {
   {
     Kapi7Run s;
-    s.openTopic('5').type("x").key(kEsc).key(extendedKey(scan::Right)).type("1");
+    s.openTopic('5').keys("x").press(kEsc).press(extendedKey(scan::Right)).keys("1");
     s.run();
     EXPECT_EQ(s.text(16, 5, 24), "Grenzlänge von Leitungen");
     EXPECT_EQ(s.waitingAt(), std::make_pair(23, 46));
   }
   for (const char* yes : {"j", "J"}) {
     Kapi7Run s;
-    s.openTopic('5').type(yes).run();
+    s.openTopic('5').keys(yes).run();
     EXPECT_EQ(s.text(10, 15, 52), "  < 1 >  Leitungsdämpfung in Neper                  ") << yes;
   }
   for (const char* no : {"n", "N"}) {
     Kapi7Run s;
-    s.openTopic('5').type(no).run();
+    s.openTopic('5').keys(no).run();
     EXPECT_TRUE(s.onMainMenu()) << no;
   }
 }
 
 TEST(LineAttenuation, MenuIgnoresEscCtrlEnterAndForeignKeys) {
   Kapi7Run s;
-  s.openTopic('5').type("j").key(kEsc).key(kCtrlEnter).type("30n").key(extendedKey(scan::F10));
+  s.openTopic('5').keys("j").press(kEsc).press(kCtrlEnter).keys("30n").press(extendedKey(scan::F10));
   auto result = s.run();
 
   EXPECT_EQ(result.outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
@@ -47,7 +47,7 @@ TEST(LineAttenuation, MenuIgnoresEscCtrlEnterAndForeignKeys) {
 
 TEST(LineAttenuation, NeperScreenWritesTheAttenuationInNeperAndDecibel) {
   Kapi7Run s;
-  openLineScreen(s, '1').enter({"0.5", "2000"}).run();
+  openLineScreen(s, '1').fields({"0.5", "2000"}).run();
 
   expectTexts(s, {
                      {1, 1, std::string(80, ' ')},
@@ -76,7 +76,7 @@ TEST(LineAttenuation, NeperScreenAgreesWithTheTextbook) {
     std::snprintf(a, sizeof a, "%g", c.aPrime);
     std::snprintf(l, sizeof l, "%g", c.length);
     Kapi7Run s;
-    openLineScreen(s, '1').enter({a, l}).run();
+    openLineScreen(s, '1').fields({a, l}).run();
     const double np = c.aPrime * (c.length / 1000);
     const double db = np * 20 / std::log(10.0);
     EXPECT_NEAR(std::atof(s.text(14, 42, 6).c_str()), np, 0.05) << a << " " << l;
@@ -84,7 +84,7 @@ TEST(LineAttenuation, NeperScreenAgreesWithTheTextbook) {
   }
   // 50000 Np is too wide for "####.#": the overflow form.
   Kapi7Run s;
-  openLineScreen(s, '1').enter({"500", "1E5"}).run();
+  openLineScreen(s, '1').fields({"500", "1E5"}).run();
   EXPECT_EQ(s.textLike(14, 42, "%50000.0 Np =  %434300.0 dB"), "%50000.0 Np =  %434300.0 dB");
 }
 
@@ -100,7 +100,7 @@ TEST(LineAttenuation, NeperScreenAsksFieldsAgainWhileOutOfRange) {
   };
   for (const Case& c : cases) {
     Kapi7Run s;
-    openLineScreen(s, '1').enter(c.entries).run();
+    openLineScreen(s, '1').fields(c.entries).run();
     EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
   }
 }
@@ -140,7 +140,7 @@ TEST(LineAttenuation, LimitLengthScreenComputesTheOtherTwoFromAnyOne) {
   };
   for (const Case& c : cases) {
     Kapi7Run s;
-    openLineScreen(s, '2').enter(c.entries).run();
+    openLineScreen(s, '2').fields(c.entries).run();
     const std::string context = joined(c.entries);
     expectTexts(s,
                 {{10, 15, "Dämpfung pro km  a' dB/100m: " + c.aPrime},
@@ -159,7 +159,7 @@ TEST(LineAttenuation, LimitLengthsAgreeWithTheTextbook) {
     char a[32];
     std::snprintf(a, sizeof a, "%g", aPrime);
     Kapi7Run s;
-    openLineScreen(s, '2').enter({a, "", ""}).run();
+    openLineScreen(s, '2').fields({a, "", ""}).run();
     const double perMetre = aPrime / 100;
     EXPECT_NEAR(std::atof(s.text(13, 44, 6).c_str()), 3 / perMetre, 0.05) << a;
     EXPECT_NEAR(std::atof(s.text(16, 44, 6).c_str()), 6 / perMetre, 0.05) << a;
@@ -168,7 +168,7 @@ TEST(LineAttenuation, LimitLengthsAgreeWithTheTextbook) {
 
 TEST(LineAttenuation, LimitLengthScreenWithNothingGivenShowsInputsMissing) {
   Kapi7Run s;
-  openLineScreen(s, '2').enter({"", "0", "-7"}).run();
+  openLineScreen(s, '2').fields({"", "0", "-7"}).run();
 
   expectTexts(s, {{22, 30, " Eingaben fehlen "}, {23, 25, " irgendeine Taste drücken... "}});
   EXPECT_EQ(s.colors(22, 30, 17), edged(15, 'B'));
@@ -178,7 +178,7 @@ TEST(LineAttenuation, LimitLengthScreenWithNothingGivenShowsInputsMissing) {
 
 TEST(LineAttenuation, LimitLengthScreenStartsAgainAfterTheMessageKey) {
   Kapi7Run s;
-  openLineScreen(s, '2').enter({"", "", ""}).key(extendedKey(scan::Home)).run();
+  openLineScreen(s, '2').fields({"", "", ""}).press(extendedKey(scan::Home)).run();
 
   expectTexts(s, {{3, 26, "  Grenz- und Halbwertslänge  "},
                   {6, 32, "nur eine Eingabe "},
@@ -192,7 +192,7 @@ TEST(LineAttenuation, LimitLengthScreenWithTwoOrThreeGivenStartsAgainAtOnce) {
   for (const std::vector<std::string>& entries : std::vector<std::vector<std::string>>{
            {"3", "100", ""}, {"3", "", "200"}, {"", "100", "200"}, {"3", "100", "200"}}) {
     Kapi7Run s;
-    openLineScreen(s, '2').enter(entries).run();
+    openLineScreen(s, '2').fields(entries).run();
     const std::string context = joined(entries);
     EXPECT_EQ(s.waitingAt(), std::make_pair(10, 44)) << context;
     EXPECT_EQ(s.text(10, 44, 10), std::string(10, ' ')) << context;
@@ -213,7 +213,7 @@ TEST(LineAttenuation, LimitLengthScreenAsksFieldsAgainAboveTheirBounds) {
   };
   for (const Case& c : cases) {
     Kapi7Run s;
-    openLineScreen(s, '2').enter(c.entries).run();
+    openLineScreen(s, '2').fields(c.entries).run();
     EXPECT_EQ(s.waitingAt(), std::make_pair(c.row, c.col)) << joined(c.entries);
   }
 }
@@ -231,7 +231,7 @@ TEST(LineAttenuation, CalcScreenAnswers) {
   for (const Case& c : cases) {
     {
       Kapi7Run s;
-      openLineScreen(s, c.digit).enter(c.entries).type("xy").key(kEsc).type("J").run();
+      openLineScreen(s, c.digit).fields(c.entries).keys("xy").press(kEsc).keys("J").run();
       EXPECT_EQ(s.textLike(3, c.titleCol, c.title), c.title) << c.digit;
       EXPECT_EQ(s.text(c.firstRow, c.firstCol, 20), std::string(20, ' ')) << c.digit;
       EXPECT_EQ(s.text(23, 1, 80), std::string(80, ' ')) << c.digit;
@@ -239,7 +239,7 @@ TEST(LineAttenuation, CalcScreenAnswers) {
     }
     {
       Kapi7Run s;
-      openLineScreen(s, c.digit).enter(c.entries).type("n").run();
+      openLineScreen(s, c.digit).fields(c.entries).keys("n").run();
       EXPECT_TRUE(s.onMainMenu()) << c.digit;
     }
   }

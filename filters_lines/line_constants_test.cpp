@@ -31,8 +31,8 @@ TEST(LineNavigation, EveryNoAnswerReturnsToTheMainMenu) {
   const std::vector<std::function<void(ScriptedTerminal&)>> scripts = {
       [](ScriptedTerminal& t) { t.type("2 xn"); },
       [](ScriptedTerminal& t) { t.type("2 N"); },
-      [](ScriptedTerminal& t) { t.type("2 j1"); typeLines(t, {"1", "5", "1", "1", "1"}); t.type("n"); },
-      [](ScriptedTerminal& t) { t.type("2 j2"); typeLines(t, {"4.4", "1.5", "1", "1", "1"}); t.type("N"); },
+      [](ScriptedTerminal& t) { t.type("2 j1"); t.fields({"1", "5", "1", "1", "1"}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("2 j2"); t.fields({"4.4", "1.5", "1", "1", "1"}); t.type("N"); },
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
@@ -77,7 +77,7 @@ TEST(TwinLineScreen, InductanceAndCapacitance) {
   for (const LineCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openTwinLine(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     EXPECT_EQ(s->text(18, 15, 27), "Induktivität            µH:");
     EXPECT_EQ(s->text(20, 15, 27), "Kapazität               pF:");
@@ -92,7 +92,7 @@ TEST(TwinLineScreen, InductanceAndCapacitance) {
 TEST(TwinLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
   auto s = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"0.8", "3", "25", "1", "2.2"});
+    t.fields({"0.8", "3", "25", "1", "2.2"});
   });
   EXPECT_EQ(s->text(8, 44, 15), "       0.80 mm ");
   EXPECT_EQ(s->text(10, 44, 15), "       3.00 mm ");
@@ -108,7 +108,7 @@ TEST(TwinLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
 TEST(TwinLineScreen, ValuesOutsideTheirRangesAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"21", "", "-1", "1",     // d
+    t.fields({"21", "", "-1", "1",     // d
                   "1001", "0", "5",        // a
                   "1000001", "", "100",    // l
                   "101", "0", "1",         // µr
@@ -127,7 +127,7 @@ TEST(TwinLineScreen, OverlappingWiresAskForTheSpacingAgain) {
   // d = 4 with a = 1 would put the wires into each other; the spacing is read again.
   auto s = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"4", "1", "1.9", "5", "1", "1", "1"});
+    t.fields({"4", "1", "1.9", "5", "1", "1", "1"});
   });
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(10, 44, 14), "       5.00 mm");
@@ -139,7 +139,7 @@ TEST(TwinLineScreen, TouchingWiresEndInTheDivisionMessage) {
   // 2a = d makes the logarithm 0; the typed values still stand under the message.
   auto s = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"2", "1", "1", "1", "1"});
+    t.fields({"2", "1", "1", "1", "1"});
   });
   EXPECT_EQ(s->text(22, 26, 24), "Eingaben fehlerhaft  ◄─┘");
   EXPECT_EQ(s->colors(22, 26, 24), std::string(24, 'B'));
@@ -149,7 +149,7 @@ TEST(TwinLineScreen, TouchingWiresEndInTheDivisionMessage) {
 
   auto after = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"2", "1", "1", "1", "1"});
+    t.fields({"2", "1", "1", "1", "1"});
     t.type("x");
   });
   EXPECT_TRUE(after->onMainMenu()) << after->screen().dump();
@@ -161,7 +161,7 @@ TEST(TwinLineScreen, TouchingWiresEndInTheDivisionMessage) {
 TEST(TwinLineScreen, YesDrawsTheScreenAnewWithEmptyFields) {
   auto s = play([](ScriptedTerminal& t) {
     openTwinLine(t);
-    typeLines(t, {"1", "5", "1", "1", "1"});
+    t.fields({"1", "5", "1", "1", "1"});
     t.type("qJ");
   });
   EXPECT_EQ(s->text(8, 15, 27), "Drahtdurchmesser      d mm:");
@@ -198,7 +198,7 @@ TEST(CoaxLineScreen, InductanceAndCapacitance) {
   for (const LineCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openCoaxLine(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     EXPECT_EQ(s->text(18, 12, 13), "Induktivität:");
     EXPECT_EQ(s->text(20, 12, 10), "Kapazität:");
@@ -213,7 +213,7 @@ TEST(CoaxLineScreen, InductanceAndCapacitance) {
 TEST(CoaxLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxLine(t);
-    typeLines(t, {"6", "1.2", "40", "3", "2.5"});
+    t.fields({"6", "1.2", "40", "3", "2.5"});
   });
   EXPECT_EQ(s->text(8, 51, 15), "       6.00 mm ");
   EXPECT_EQ(s->text(10, 51, 15), "       1.20 mm ");
@@ -229,7 +229,7 @@ TEST(CoaxLineScreen, InputsWrittenBackAndResultsAgainstTheTextbook) {
 TEST(CoaxLineScreen, ValuesOutsideTheirRangesAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxLine(t);
-    typeLines(t, {"21", "0", "10",            // D
+    t.fields({"21", "0", "10",            // D
                   "10.5", "", "1",            // d above D
                   "10000000001", "-2", "1",   // l
                   "101", "1",                 // µr
@@ -246,14 +246,14 @@ TEST(CoaxLineScreen, ValuesOutsideTheirRangesAreReadAgain) {
 TEST(CoaxLineScreen, EqualDiametersEndInTheDivisionMessageAndTheMainMenu) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxLine(t);
-    typeLines(t, {"5", "5", "1", "1", "1"});
+    t.fields({"5", "5", "1", "1", "1"});
   });
   EXPECT_EQ(s->text(22, 26, 24), "Eingaben fehlerhaft  ◄─┘");
   EXPECT_EQ(s->text(10, 51, 2), "5 ");
 
   auto after = play([](ScriptedTerminal& t) {
     openCoaxLine(t);
-    typeLines(t, {"5", "5", "1", "1", "1"});
+    t.fields({"5", "5", "1", "1", "1"});
     t.key(frame::extendedKey(frame::scan::Up));
   });
   EXPECT_TRUE(after->onMainMenu()) << after->screen().dump();
@@ -263,7 +263,7 @@ TEST(CoaxLineScreen, EqualDiametersEndInTheDivisionMessageAndTheMainMenu) {
 TEST(CoaxLineScreen, PromptTakesCapitalJAndDropsOtherKeys) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxLine(t);
-    typeLines(t, {"4.4", "1.5", "1", "1", "1"});
+    t.fields({"4.4", "1.5", "1", "1", "1"});
     t.type("x").key(kEsc).type("J");
   });
   EXPECT_EQ(s->text(8, 12, 38), "Drahtdurchmesser des Außenleiters  mm:");

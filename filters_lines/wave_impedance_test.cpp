@@ -56,9 +56,9 @@ TEST(WaveImpedanceNavigation, EveryNoAnswerReturnsToTheMainMenu) {
       [](ScriptedTerminal& t) { t.type("31n"); },
       [](ScriptedTerminal& t) { t.type("32N"); },
       [](ScriptedTerminal& t) { t.type("33n"); },
-      [](ScriptedTerminal& t) { t.type("31j"); typeLines(t, {"0.25", "100", ""}); t.type("n"); },
-      [](ScriptedTerminal& t) { t.type("32j"); typeLines(t, {"7.25", "2", "2.3"}); t.type("N"); },
-      [](ScriptedTerminal& t) { t.type("33j"); typeLines(t, {"1", "5", "1"}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("31j"); t.fields({"0.25", "100", ""}); t.type("n"); },
+      [](ScriptedTerminal& t) { t.type("32j"); t.fields({"7.25", "2", "2.3"}); t.type("N"); },
+      [](ScriptedTerminal& t) { t.type("33j"); t.fields({"1", "5", "1"}); t.type("n"); },
   };
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     auto s = play(scripts[i]);
@@ -105,7 +105,7 @@ TEST(LineImpedanceScreen, AnyTwoGiveTheThird) {
   for (const ImpedanceCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openLineImpedance(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     const std::string context = c.fields[0] + "/" + c.fields[1] + "/" + c.fields[2];
     EXPECT_EQ(s->text(10, 42, width(c.inductance) + 1), c.inductance + " ") << context;
@@ -125,7 +125,7 @@ TEST(LineImpedanceScreen, ImpedanceAgainstTheTextbook) {
   const double z = std::sqrt(0.3e-6 / 47e-12);
   auto s = play([](ScriptedTerminal& t) {
     openLineImpedance(t);
-    typeLines(t, {"0.3", "47", ""});
+    t.fields({"0.3", "47", ""});
   });
   EXPECT_EQ(s->text(16, 42, 13), number("%11.2f Ω", z));
 }
@@ -148,7 +148,7 @@ TEST(LineImpedanceScreen, InputCountCheck) {
   for (const CheckCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openLineImpedance(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     const std::string context = c.fields[0] + "/" + c.fields[1] + "/" + c.fields[2];
     const int len = width(c.message);
@@ -162,9 +162,9 @@ TEST(LineImpedanceScreen, InputCountCheck) {
 TEST(LineImpedanceScreen, AfterAnInputErrorEveryFieldIsAskedAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openLineImpedance(t);
-    typeLines(t, {"", "100", ""});
+    t.fields({"", "100", ""});
     t.type("q");
-    typeLines(t, {"", "100", "50"});
+    t.fields({"", "100", "50"});
   });
   EXPECT_EQ(s->text(10, 42, 14), "       0.25 µH");
   EXPECT_EQ(s->text(22, 1, 80), std::string(80, ' '));
@@ -173,7 +173,7 @@ TEST(LineImpedanceScreen, AfterAnInputErrorEveryFieldIsAskedAgain) {
 TEST(LineImpedanceScreen, FieldsAboveTheirBoundsAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openLineImpedance(t);
-    typeLines(t, {"100000001", "0.25", "1000000001", "100", "10000000001", ""});
+    t.fields({"100000001", "0.25", "1000000001", "100", "10000000001", ""});
   });
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(16, 42, 13), "      50.00 Ω");
@@ -182,7 +182,7 @@ TEST(LineImpedanceScreen, FieldsAboveTheirBoundsAreReadAgain) {
 TEST(LineImpedanceScreen, YesDrawsTheScreenAnewWithEmptyFields) {
   auto s = play([](ScriptedTerminal& t) {
     openLineImpedance(t);
-    typeLines(t, {"0.25", "100", ""});
+    t.fields({"0.25", "100", ""});
     t.type("J");
   });
   EXPECT_EQ(s->text(6, 28, 17), "nur zwei Eingaben");
@@ -226,7 +226,7 @@ TEST(CoaxImpedanceScreen, ImpedanceFromTheDiameters) {
   for (const CableCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openCoaxImpedance(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(s->text(rows[i], 47, width(c.written[i]) + 1), c.written[i] + " ")
@@ -242,7 +242,7 @@ TEST(CoaxImpedanceScreen, ImpedanceAgainstTheTextbook) {
   const double z = 138 / std::sqrt(2.25) * std::log10(8 / 1.5);
   auto s = play([](ScriptedTerminal& t) {
     openCoaxImpedance(t);
-    typeLines(t, {"8", "1.5", "2.25"});
+    t.fields({"8", "1.5", "2.25"});
   });
   EXPECT_EQ(s->text(15, 47, 13), number("%11.2f Ω", z));
 }
@@ -250,7 +250,7 @@ TEST(CoaxImpedanceScreen, ImpedanceAgainstTheTextbook) {
 TEST(CoaxImpedanceScreen, ValuesOutsideTheirRangesAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxImpedance(t);
-    typeLines(t, {"101", "0", "30",        // D: 100 at most
+    t.fields({"101", "0", "30",        // D: 100 at most
                   "20.5", "31", "", "2",   // d: 20 at most, and not above D
                   "21", "-1", "1"});       // ε
   });
@@ -264,7 +264,7 @@ TEST(CoaxImpedanceScreen, ValuesOutsideTheirRangesAreReadAgain) {
 TEST(CoaxImpedanceScreen, PromptTakesCapitalJAndDropsOtherKeys) {
   auto s = play([](ScriptedTerminal& t) {
     openCoaxImpedance(t);
-    typeLines(t, {"7.25", "2", "2.3"});
+    t.fields({"7.25", "2", "2.3"});
     t.type("x").key(kEsc).type("J");
   });
   EXPECT_EQ(s->text(9, 12, 33), "Innendurchmesser Aussenleiter mm:");
@@ -302,7 +302,7 @@ TEST(FlatCableImpedanceScreen, ImpedanceFromDiameterAndSpacing) {
   for (const CableCase& c : cases) {
     auto s = play([&](ScriptedTerminal& t) {
       openFlatCable(t);
-      typeLines(t, c.fields);
+      t.fields(c.fields);
     });
     for (int i = 0; i < 4; ++i)
       EXPECT_EQ(s->text(rows[i], 44, width(c.written[i]) + 1), c.written[i] + " ")
@@ -317,7 +317,7 @@ TEST(FlatCableImpedanceScreen, ImpedanceAgainstTheTextbook) {
   const double z = 276 / std::sqrt(2.5) * std::log10(2 * 7 / 0.9);
   auto s = play([](ScriptedTerminal& t) {
     openFlatCable(t);
-    typeLines(t, {"0.9", "7", "2.5"});
+    t.fields({"0.9", "7", "2.5"});
   });
   EXPECT_EQ(s->text(15, 44, 13), number("%11.2f Ω", z));
 }
@@ -326,7 +326,7 @@ TEST(FlatCableImpedanceScreen, OverlappingWiresAskForTheSpacingAgain) {
   // a below d/2 would put the wires into each other: no negative impedance is shown.
   auto s = play([](ScriptedTerminal& t) {
     openFlatCable(t);
-    typeLines(t, {"4", "1", "1.99", "3", "1"});
+    t.fields({"4", "1", "1.99", "3", "1"});
   });
   EXPECT_EQ(s->term.beeps, 0);
   EXPECT_EQ(s->text(11, 44, 14), "       3.00 mm");
@@ -336,7 +336,7 @@ TEST(FlatCableImpedanceScreen, OverlappingWiresAskForTheSpacingAgain) {
 TEST(FlatCableImpedanceScreen, ValuesOutsideTheirRangesAreReadAgain) {
   auto s = play([](ScriptedTerminal& t) {
     openFlatCable(t);
-    typeLines(t, {"51", "", "1",      // d: 50 at most
+    t.fields({"51", "", "1",      // d: 50 at most
                   "301", "-5", "5",   // a: 300 at most
                   "21", "0", "4"});   // ε: 20 at most
   });
@@ -350,7 +350,7 @@ TEST(FlatCableImpedanceScreen, ValuesOutsideTheirRangesAreReadAgain) {
 TEST(FlatCableImpedanceScreen, YesDrawsTheScreenAnewWithEmptyFields) {
   auto s = play([](ScriptedTerminal& t) {
     openFlatCable(t);
-    typeLines(t, {"1", "5", "1"});
+    t.fields({"1", "5", "1"});
     t.type("aj");
   });
   EXPECT_EQ(s->text(9, 15, 27), "Leiterdurchmesser    in mm:");
