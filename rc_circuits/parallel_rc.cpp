@@ -124,9 +124,14 @@ void ParallelRC::formulaPage() {
 }
 
 void ParallelRC::runCase(int k) {
-  static constexpr void (ParallelRC::*cases[])() = {&ParallelRC::case1, &ParallelRC::case2, &ParallelRC::case3,
-                                                    &ParallelRC::case4, &ParallelRC::case5, &ParallelRC::case6};
-  (this->*cases[k - 1])();
+  switch (k) {
+    case 1: return case1();
+    case 2: return case2();
+    case 3: return case3();
+    case 4: return case4();
+    case 5: return case5();
+    case 6: return case6();
+  }
 }
 
 void ParallelRC::case1() {

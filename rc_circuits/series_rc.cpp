@@ -134,9 +134,14 @@ void SeriesRC::formulaPage() {
 }
 
 void SeriesRC::runCase(int k) {
-  static constexpr void (SeriesRC::*cases[])() = {&SeriesRC::case1, &SeriesRC::case2, &SeriesRC::case3,
-                                                  &SeriesRC::case4, &SeriesRC::case5, &SeriesRC::case6};
-  (this->*cases[k - 1])();
+  switch (k) {
+    case 1: return case1();
+    case 2: return case2();
+    case 3: return case3();
+    case 4: return case4();
+    case 5: return case5();
+    case 6: return case6();
+  }
 }
 
 void SeriesRC::case1() {
