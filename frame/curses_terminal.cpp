@@ -21,6 +21,7 @@
 #include "frame/cp437.h"
 #include "frame/key_decoder.h"
 #include "frame/runtime_error.h"
+#include "frame/terminal_seam.h"
 
 namespace frame {
 namespace {
@@ -38,6 +39,8 @@ termios gSavedTty{};
 volatile std::sig_atomic_t gTtySaved = 0;
 volatile std::sig_atomic_t gActive = 0;
 volatile std::sig_atomic_t gWaiting = 0;
+// Whether the key reports asked for on the alternate screen are in force.
+volatile std::sig_atomic_t gKeysPushed = 0;
 char gResetSeq[512];
 volatile std::sig_atomic_t gResetLen = 0;
 SCREEN* gScreen = nullptr;
@@ -62,19 +65,27 @@ const char* capability(const char* name) {
 // Asks terminals that can tell Ctrl+Enter from Enter to report it: xterm's
 // modifyOtherKeys, and the key reports of kitty and the terminals that follow it.
 // Others ignore the request; the Linux console would not, so it is not asked.
+// Those terminals keep the report flags per screen, as a stack: pushed once on
+// the alternate screen after entering it, popped there before leaving it.
 constexpr char ReportKeysOn[] = "\x1b[>4;1m\x1b[>1u";
 constexpr char ReportKeysOff[] = "\x1b[<u\x1b[>4m";
 bool gReportKeys = false;
 
-void setKeyReports(bool on) {
-  if (!gReportKeys) return;
-  const char* seq = on ? ReportKeysOn : ReportKeysOff;
-  writeAll(OutFd, seq, std::strlen(seq));
+void pushKeyReports() {
+  if (!gReportKeys || gKeysPushed) return;
+  gKeysPushed = 1;  // before the write: a handler then pops once too often, never too rarely
+  writeAll(OutFd, ReportKeysOn, sizeof ReportKeysOn - 1);
+}
+
+void popKeyReports() {
+  if (!gKeysPushed) return;
+  writeAll(OutFd, ReportKeysOff, sizeof ReportKeysOff - 1);
+  gKeysPushed = 0;
 }
 
 // The sequences that leave full-screen mode, ready for a signal handler.
 void prepareResetSequence() {
-  std::string seq = gReportKeys ? ReportKeysOff : "";
+  std::string seq;
   for (const char* name : {"sgr0", "cnorm", "rmcup"})
     if (const char* s = capability(name)) seq += s;
   if (seq.size() >= sizeof gResetSeq) seq.clear();
@@ -111,7 +122,8 @@ long long nowMs() {
 // A chain hands the terminal on as it is, in the program's own modes: what the
 // next program needs to give it back in the end, and the keys already read and
 // not yet taken, travel in this variable: the tty modes found by the first
-// program of the chain, whether the key reports are on, the pending bytes.
+// program of the chain, whether the key reports are on, the signal mask the
+// first program was given, the pending bytes.
 constexpr char HandoverVariable[] = "KAPI_TERMINAL_HANDOVER";
 
 std::string toHex(const void* data, std::size_t len) {
@@ -145,11 +157,12 @@ struct Handover {
   termios tty{};
   bool reportKeys = false;
   std::string pending;
+  sigset_t mask{};
 };
 
 std::string encodeHandover(const Handover& h) {
-  return toHex(&h.tty, sizeof h.tty) + ":" + (h.reportKeys ? "1" : "0") + ":" +
-         toHex(h.pending.data(), h.pending.size());
+  return toHex(&h.tty, sizeof h.tty) + ":" + (h.reportKeys ? "1" : "0") + ":" + toHex(&h.mask, sizeof h.mask) +
+         ":" + toHex(h.pending.data(), h.pending.size());
 }
 
 // Takes the variable out of the environment; a handover counts only while the
@@ -162,16 +175,23 @@ std::optional<Handover> takeHandover(const termios& now) {
   if ((now.c_lflag & (ICANON | ECHO | ISIG)) != 0) return std::nullopt;
   auto first = text.find(':');
   auto second = first == std::string::npos ? first : text.find(':', first + 1);
-  if (second == std::string::npos) return std::nullopt;
+  auto third = second == std::string::npos ? second : text.find(':', second + 1);
+  if (third == std::string::npos) return std::nullopt;
   Handover h;
-  std::string tty;
+  std::string tty, mask;
   std::string_view all(text);
   if (!fromHex(all.substr(0, first), tty) || tty.size() != sizeof h.tty) return std::nullopt;
   std::memcpy(&h.tty, tty.data(), sizeof h.tty);
   h.reportKeys = all.substr(first + 1, second - first - 1) == "1";
-  if (!fromHex(all.substr(second + 1), h.pending)) return std::nullopt;
+  if (!fromHex(all.substr(second + 1, third - second - 1), mask) || mask.size() != sizeof h.mask)
+    return std::nullopt;
+  std::memcpy(&h.mask, mask.data(), sizeof h.mask);
+  if (!fromHex(all.substr(third + 1), h.pending)) return std::nullopt;
   return h;
 }
+
+// Besides the three that a wait takes up, the handlers queue only signals that end the program.
+bool endsProgram(int signo) { return signo != SIGWINCH && signo != SIGTSTP && signo != SIGCONT; }
 
 }  // namespace
 
@@ -186,7 +206,9 @@ bool CursesTerminal::inWait() { return gWaiting != 0; }
 void CursesTerminal::emergencyRestore() {
   if (!gActive) return;
   gActive = 0;
+  popKeyReports();
   writeAll(OutFd, gResetSeq, static_cast<std::size_t>(gResetLen));
+  tcdrain(OutFd);
   if (gTtySaved) tcsetattr(TtyFd, TCSANOW, &gSavedTty);
 }
 
@@ -209,6 +231,7 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   }
   active_ = true;
   gActive = 1;
+  terminalSeam(SeamPoint::SetUp);
   raw();
   noecho();
   nonl();
@@ -222,10 +245,16 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   tcgetattr(TtyFd, &t);
   t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP | BRKINT | INPCK | PARMRK);
   t.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+  // No key stands for a signal either: a chained program's curses switches the
+  // signals on for a moment while it sets up, and the keys typed then stay keys.
+  t.c_cc[VINTR] = t.c_cc[VQUIT] = t.c_cc[VSUSP] = _POSIX_VDISABLE;
   t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   tcsetattr(TtyFd, TCSANOW, &t);
   def_prog_mode();
+  // Curses would give back the modes it found on its own, before its last output
+  // is out; suspend() does it instead, after that output.
+  def_shell_mode();
 
   if (has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS >= 129) {
@@ -245,14 +274,26 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   const char* term = std::getenv("TERM");
   gReportKeys = term != nullptr && std::strncmp(term, "linux", 5) != 0;
   prepareResetSequence();
-  if (!(handover && handover->reportKeys)) setKeyReports(true);
-  if (handover) pending_ = handover->pending;
+  if (handover) {
+    pending_ = handover->pending;
+    handedOverMask_ = handover->mask;
+    gKeysPushed = handover->reportKeys;
+  }
   checkSize();
+  enterScreen();
 }
 
 CursesTerminal::~CursesTerminal() { restore(); }
 
-bool CursesTerminal::startedByChain() { return std::getenv(HandoverVariable) != nullptr; }
+const sigset_t* CursesTerminal::handedOverMask() const {
+  return handedOverMask_ ? &*handedOverMask_ : nullptr;
+}
+
+// Curses enters the alternate screen with its first output; the key reports follow.
+void CursesTerminal::enterScreen() {
+  wrefresh(stdscr);
+  pushKeyReports();
+}
 
 void CursesTerminal::restore() {
   if (!active_) return;
@@ -265,20 +306,22 @@ void CursesTerminal::restore() {
 // Gives the tty back as it was found, keeping the curses state for a resume.
 void CursesTerminal::suspend() {
   if (!gActive) return;
-  setKeyReports(false);
+  popKeyReports();
   endwin();
   std::fflush(stdout);
+  // Every byte that leaves the full-screen mode is out before the modes in which
+  // a Ctrl+C flushes what the terminal has not read yet.
+  tcdrain(OutFd);
   tcsetattr(TtyFd, TCSADRAIN, &gSavedTty);
   gActive = 0;
+  terminalSeam(SeamPoint::TtyGivenBack);
 }
 
 void CursesTerminal::resume() {
   reset_prog_mode();
   gActive = 1;
-  setKeyReports(true);
-  clearok(curscr, TRUE);
-  drawnValid_ = false;
   checkSize();
+  enterScreen();
 }
 
 void CursesTerminal::checkSize() {
@@ -364,19 +407,14 @@ void CursesTerminal::show(const ScreenModel& screen) {
 void CursesTerminal::takeSignals(const ScreenModel& screen) {
   bool resumed = false;
   for (;;) {
-    unsigned char buf[64];
     bool resize = false, stop = false, cont = false;
     int ending = 0;
-    for (;;) {
-      ssize_t n = ::read(signalFd_, buf, sizeof buf);
-      if (n <= 0) break;
-      for (ssize_t i = 0; i < n; ++i) {
-        switch (buf[i]) {
-          case SIGWINCH: resize = true; break;
-          case SIGTSTP: stop = true; break;
-          case SIGCONT: cont = true; break;
-          default: ending = buf[i]; break;
-        }
+    for (unsigned char signo : collectSignals()) {
+      switch (signo) {
+        case SIGWINCH: resize = true; break;
+        case SIGTSTP: stop = true; break;
+        case SIGCONT: cont = true; break;
+        default: ending = signo; break;
       }
     }
     if (ending != 0) throw TerminationSignal{ending};
@@ -394,6 +432,29 @@ void CursesTerminal::takeSignals(const ScreenModel& screen) {
     break;
   }
   show(screen);
+}
+
+// What the handlers queued, with what the end of the last wait put aside first.
+std::string CursesTerminal::collectSignals() {
+  std::string got = std::move(setAside_);
+  setAside_.clear();
+  char buf[64];
+  for (;;) {
+    ssize_t n = ::read(signalFd_, buf, sizeof buf);
+    if (n <= 0) break;
+    got.append(buf, static_cast<std::size_t>(n));
+  }
+  return got;
+}
+
+// A signal that came after the wait's last look lies in the pipe where no one
+// would see it before a chain or a normal end: an ending one ends the program
+// now, the others wait for the next wait.
+void CursesTerminal::endIfSignalled() {
+  // Outside the wait the handlers end the program on their own: nothing more comes.
+  setAside_ = collectSignals();
+  for (unsigned char signo : setAside_)
+    if (endsProgram(signo)) throw TerminationSignal{signo};
 }
 
 // Stops the way a program without a handler would: where no one could continue
@@ -430,7 +491,17 @@ bool CursesTerminal::readInput(int timeoutMs) {
 }
 
 Key CursesTerminal::readKey(const ScreenModel& screen) {
-  WaitScope waiting;
+  Key key;
+  {
+    WaitScope waiting;
+    key = nextKey(screen);
+    terminalSeam(SeamPoint::KeyTaken);
+  }
+  endIfSignalled();
+  return key;
+}
+
+Key CursesTerminal::nextKey(const ScreenModel& screen) {
   takeSignals(screen);
   for (;;) {
     while (!pending_.empty()) {
@@ -458,15 +529,16 @@ void CursesTerminal::discardTypeAhead() {
 void CursesTerminal::beep() { ::beep(); }
 
 void CursesTerminal::pause(const ScreenModel& screen, int milliseconds) {
-  WaitScope waiting;
-  takeSignals(screen);
-  const long long until = nowMs() + milliseconds;
-  for (;;) {
-    long long left = until - nowMs();
-    if (left <= 0) return;
-    pollfd fd{signalFd_, POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) > 0) takeSignals(screen);
+  {
+    WaitScope waiting;
+    takeSignals(screen);
+    const long long until = nowMs() + milliseconds;
+    for (long long left = milliseconds; left > 0; left = until - nowMs()) {
+      pollfd fd{signalFd_, POLLIN, 0};
+      if (poll(&fd, 1, static_cast<int>(left)) > 0) takeSignals(screen);
+    }
   }
+  endIfSignalled();
 }
 
 void CursesTerminal::chainProgram(const ScreenModel& screen, std::string_view target) {
@@ -474,19 +546,24 @@ void CursesTerminal::chainProgram(const ScreenModel& screen, std::string_view ta
   std::string path = findChainTarget(programDir_, target);
   show(screen);
   std::fflush(stdout);
+  terminalSeam(SeamPoint::ChainStarting);
   // The terminal stays in the program's modes: a key typed meanwhile waits for
   // the next program, and Ctrl+C stays a key. No signal may end the process
-  // between the programs before the next one can give the terminal back.
-  Handover h{gSavedTty, gReportKeys, pending_};
-  setenv(HandoverVariable, encodeHandover(h).c_str(), 1);
+  // between the programs before the next one can give the terminal back: they
+  // stay pending across the exec until it can.
   sigset_t all, before;
   sigfillset(&all);
   sigprocmask(SIG_SETMASK, &all, &before);
+  Handover h{gSavedTty, gKeysPushed != 0, pending_, before};
+  setenv(HandoverVariable, encodeHandover(h).c_str(), 1);
+  terminalSeam(SeamPoint::ChainBlocked);
+  // What the handlers queued and no wait took up yet goes on as pending signals.
+  for (unsigned char signo : collectSignals()) ::raise(signo);
   std::string name = path.substr(path.rfind('/') + 1);
   ::execl(path.c_str(), name.c_str(), static_cast<char*>(nullptr));
   int err = errno;
   unsetenv(HandoverVariable);
-  sigprocmask(SIG_SETMASK, &before, nullptr);
+  sigprocmask(SIG_SETMASK, &before, nullptr);  // what was raised is taken up here
   raise(chainError(err));
 }
 

@@ -4,6 +4,7 @@
 // here, every wait blocking in poll() on the tty and the signal pipe.
 #include <array>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,9 @@ class CursesTerminal : public Terminal {
   // Leaves the terminal as it was found, or as the first program of a chain
   // found it. Safe to call more than once.
   void restore();
-  // Whether a chain started this program, asked before the terminal is taken over.
-  static bool startedByChain();
+  // The signal mask that the first program of a chain was given, when a chain
+  // handed the terminal over to this one; null otherwise.
+  const sigset_t* handedOverMask() const;
 
   // While true, a signal is taken up by the wait in progress or about to start.
   static bool inWait();
@@ -53,10 +55,14 @@ class CursesTerminal : public Terminal {
 
   void suspend();
   void resume();
+  void enterScreen();
   static void stopAsByDefault();
   void checkSize();
   void showNotice();
   void takeSignals(const ScreenModel& screen);
+  std::string collectSignals();
+  void endIfSignalled();
+  Key nextKey(const ScreenModel& screen);
   bool readInput(int timeoutMs);
   void drawCell(int row, int col, const Cell& cell);
   void applyCursor(const ScreenModel& screen);
@@ -65,6 +71,9 @@ class CursesTerminal : public Terminal {
   std::string programDir_;
   bool active_ = false;
   bool tooSmall_ = false;
+  std::optional<sigset_t> handedOverMask_;
+  // Signals read from the pipe at the end of a wait, for the next one.
+  std::string setAside_;
 
   // What the curses window holds, so only changed cells are written.
   std::array<Cell, ScreenModel::Rows * ScreenModel::Cols> drawn_{};

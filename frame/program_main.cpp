@@ -18,6 +18,14 @@
 #include "frame/chain_target.h"
 #include "frame/curses_terminal.h"
 #include "frame/runtime_error.h"
+#include "frame/terminal_seam.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// A sanitizer's report ends the program through abort(), whose handler gives
+// the terminal back, not through an exit that leaves it in the program's modes.
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
+#endif
 
 namespace frame {
 namespace {
@@ -157,11 +165,11 @@ int runOnTerminal(const std::function<void(TextConsole&)>& program) {
   }
   // Signals wait until the terminal is taken over, so that each one finds it
   // either as it was or in the program's hands. A chain blocks them all across
-  // the start of the next program, which lets them through once it holds the tty.
+  // the start of the next program, which lets them through once it holds the tty,
+  // back to the mask the first program of the chain was given.
   const sigset_t handled = handledSignals();
   sigset_t startMask;
   sigprocmask(SIG_BLOCK, &handled, &startMask);
-  if (CursesTerminal::startedByChain()) sigemptyset(&startMask);
   installHandlers();
   std::set_terminate(onTerminate);
   static bool atExitSet = false;
@@ -174,12 +182,14 @@ int runOnTerminal(const std::function<void(TextConsole&)>& program) {
   } catch (const std::exception& e) {
     setUpFailure = e.what();
   }
+  if (terminal != nullptr && terminal->handedOverMask() != nullptr) startMask = *terminal->handedOverMask();
   sigprocmask(SIG_SETMASK, &startMask, nullptr);
   if (terminal == nullptr) {
     std::fprintf(stderr, "%s\n", setUpFailure.c_str());
     return 1;
   }
   TerminalRegistration registration(*terminal);
+  terminalSeam(SeamPoint::Ready);
 
   int exitCode = 0;
   int endSignal = 0;

@@ -3,11 +3,19 @@
 // it through tmux can see what arrived. Some keys are commands:
 //   q  end the program (exit code 0)      x  fail with an unexpected error
 //   m  chain to MISSING.EXE                n  chain to NEXT.EXE
-//   p  chain to PROBE.EXE
+//   p  chain to PROBE.EXE                  u  (sanitizer builds) undefined behaviour
 // It writes its process id to <own name>.pid beside its executable, and each key
 // as a line "<own name> <key value>" to keys.log there, for tests that type fast.
+//
+// PROBE_SEAM="<own name>:<point>" stops the program the first time the terminal
+// layer passes that point (terminal_seam.h): it writes seam.reached beside its
+// executable and goes on once seam.go is there, so that a test can send a signal
+// or a key in exactly that window.
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -15,6 +23,7 @@
 #include "frame/chain_target.h"
 #include "frame/program_main.h"
 #include "frame/runtime_error.h"
+#include "frame/terminal_seam.h"
 #include "frame/text_console.h"
 
 namespace {
@@ -25,6 +34,19 @@ std::string ownName() {
   if (n <= 0) return "?";
   std::string path(buf, static_cast<std::size_t>(n));
   return path.substr(path.rfind('/') + 1);
+}
+
+const char* seamName(frame::SeamPoint point) {
+  using frame::SeamPoint;
+  switch (point) {
+    case SeamPoint::KeyTaken: return "key-taken";
+    case SeamPoint::ChainStarting: return "chain-starting";
+    case SeamPoint::ChainBlocked: return "chain-blocked";
+    case SeamPoint::SetUp: return "set-up";
+    case SeamPoint::Ready: return "ready";
+    case SeamPoint::TtyGivenBack: return "tty-given-back";
+  }
+  return "?";
 }
 
 std::string keyText(const frame::Key& k) {
@@ -71,6 +93,12 @@ void probe(frame::TextConsole& con) {
       con.endProgram();
     }
     if (k == "x") throw std::runtime_error("Sonde");
+#ifdef __SANITIZE_ADDRESS__
+    if (k == "u") {
+      volatile int big = INT_MAX;
+      count = big + 1;
+    }
+#endif
     std::string line("#");
     line.append(std::to_string(++count)).append(": ").append(keyText(k));
     if (k == "m" || k == "n" || k == "p") {
@@ -85,5 +113,15 @@ void probe(frame::TextConsole& con) {
 }
 
 }  // namespace
+
+void frame::terminalSeam(SeamPoint point) {
+  const char* armed = std::getenv("PROBE_SEAM");
+  if (armed == nullptr || ownName() + ":" + seamName(point) != armed) return;
+  namespace fs = std::filesystem;
+  const std::string dir = ownExecutableDirectory();
+  if (fs::exists(dir + "/seam.reached")) return;
+  std::ofstream(dir + "/seam.reached") << getpid() << '\n';
+  for (int ms = 0; ms < 20000 && !fs::exists(dir + "/seam.go"); ++ms) usleep(1000);
+}
 
 int main() { return frame::runOnTerminal(probe); }
