@@ -3,7 +3,8 @@
 // console_probe on a pty as a session of its own (an orphaned process group, as
 // under a terminal that runs it directly): keys typed across a chain, a stop
 // request, the signals that end it, terminals it cannot use, and the tty modes
-// (stty -a) and screen modes after every end.
+// (stty -a) and screen modes after every end. The probe's seams stop it in the
+// windows where a signal or a key is hardest to take, and the test sends it there.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -37,35 +39,62 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-// Everything the terminal sends until it has been quiet for a while.
-std::string drain(int fd, int quietMs = 300) {
-  std::string out;
-  for (;;) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, quietMs) <= 0) return out;
-    char buf[4096];
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) return out;
-    out.append(buf, static_cast<std::size_t>(n));
+// What comes from the pty, piece by piece.
+class PtyReader {
+ public:
+  explicit PtyReader(int fd) : fd_(fd) {}
+
+  // What came before the text `end` (which is taken too), or all that came when
+  // it has not come in a few seconds.
+  std::string until(const std::string& end) {
+    auto deadline = Clock::now() + 5s;
+    while (read_.find(end) == std::string::npos && Clock::now() < deadline) {
+      pollfd p{fd_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buf[4096];
+      ssize_t n = read(fd_, buf, sizeof buf);
+      if (n <= 0) break;
+      read_.append(buf, static_cast<std::size_t>(n));
+    }
+    std::size_t at = read_.find(end);
+    std::string before = read_.substr(0, at);
+    read_.erase(0, at == std::string::npos ? at : at + end.size());
+    return before;
   }
-}
+
+ private:
+  int fd_;
+  std::string read_;
+};
+
+// What ends the output of one step in the child: a string that curses never sends.
+std::string stepMark(int step) { return "\x1bP" + std::to_string(step) + "\x1b\\"; }
 
 // The child: one screen, then after each key one more change, as a program would.
+// Each key wait shows the screen before it reads the key; the mark behind the key
+// closes what that wait sent.
 [[noreturn]] void runChild() {
   setenv("TERM", "xterm-256color", 1);
   std::setlocale(LC_ALL, "C.UTF-8");
   int sig[2];
   if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
+  auto mark = [](int step) {
+    std::string m = stepMark(step);
+    if (write(STDOUT_FILENO, m.data(), m.size()) != static_cast<ssize_t>(m.size())) _exit(3);
+  };
   {
     CursesTerminal terminal(sig[0], "/nonexistent");
     ScreenModel model;
     model.setCursorPosition(1, 1);
     model.writeCp437("HELLO \xC9\xCD\xBB");
     terminal.readKey(model);
+    mark(1);
     model.setCursorPosition(10, 10);
     model.writeChar('Z');
     terminal.readKey(model);
+    mark(2);
     terminal.readKey(model);  // nothing changed: nothing to send
+    mark(3);
     terminal.restore();
   }
   _exit(0);
@@ -80,30 +109,49 @@ TEST(CursesTerminalOnPty, SendsOnlyWhatChanged) {
   ASSERT_GE(child, 0);
   if (child == 0) runChild();
 
-  std::string first = drain(master);
+  PtyReader reader(master);
+  ASSERT_EQ(write(master, "x", 1), 1);
+  std::string first = reader.until(stepMark(1));
   EXPECT_NE(first.find("HELLO \u2554\u2550\u2557"), std::string::npos) << first;
 
-  ASSERT_EQ(write(master, "x", 1), 1);
-  std::string second = drain(master);
+  ASSERT_EQ(write(master, "y", 1), 1);
+  std::string second = reader.until(stepMark(2));
   EXPECT_NE(second.find('Z'), std::string::npos) << second;
   EXPECT_LT(second.size(), 80u) << second;  // a whole screen is thousands
 
-  ASSERT_EQ(write(master, "y", 1), 1);
-  std::string third = drain(master);
+  ASSERT_EQ(write(master, "z", 1), 1);
+  std::string third = reader.until(stepMark(3));
   EXPECT_LT(third.size(), 8u) << third;
 
-  ASSERT_EQ(write(master, "z", 1), 1);
-  drain(master);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   close(master);
 }
 
-std::size_t count(const std::string& s, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
-  return n;
+// The kitty key flags as a terminal keeps them, a stack for each screen: what
+// went wrong on the way and what is left at the end, empty when every push came
+// on the alternate screen and was popped there before it was left.
+std::string keyFlagFaults(const std::string& out) {
+  const std::string enter = "\x1b[?1049h", leave = "\x1b[?1049l", push = "\x1b[>1u", pop = "\x1b[<u";
+  int stack[2] = {0, 0};  // the main screen's, the alternate one's
+  bool alternate = false;
+  std::string faults;
+  for (std::size_t at = out.find('\x1b'); at != std::string::npos; at = out.find('\x1b', at + 1)) {
+    auto is = [&](const std::string& seq) { return out.compare(at, seq.size(), seq) == 0; };
+    if (is(enter) || is(leave)) {
+      if (alternate && is(leave) && stack[1] != 0) faults += "alternate screen left with its flags pushed; ";
+      alternate = is(enter);
+    } else if (is(push)) {
+      if (!alternate) faults += "pushed on the main screen; ";
+      ++stack[alternate];
+    } else if (is(pop)) {
+      if (stack[alternate] == 0) faults += "popped with nothing pushed; ";
+      else --stack[alternate];
+    }
+  }
+  if (stack[0] + stack[1] != 0) faults += "pushes left at the end; ";
+  return faults;
 }
 
 // The screen modes of xterm that a program's output leaves switched on or off:
@@ -117,9 +165,17 @@ std::string modesLeftOn(const std::string& out) {
   if (!lastAfter("\x1b[?1049l", "\x1b[?1049h")) left += "alternate screen; ";
   if (!lastAfter("\x1b[?25h", "\x1b[?25l")) left += "hidden cursor; ";
   if (!lastAfter("\x1b[>4m", "\x1b[>4;1m")) left += "modifyOtherKeys; ";
-  // The kitty key flags are a stack: every push needs its pop.
-  if (count(out, "\x1b[>1u") != count(out, "\x1b[<u")) left += "kitty key flags; ";
-  return left;
+  return left + keyFlagFaults(out);
+}
+
+TEST(KeyFlagFaults, ArePushesOffTheAlternateScreenOrLeftUnpopped) {
+  const std::string in = "\x1b[?1049h", out = "\x1b[?1049l", push = "\x1b[>1u", pop = "\x1b[<u";
+  EXPECT_EQ(keyFlagFaults(""), "");
+  EXPECT_EQ(keyFlagFaults(in + push + pop + out + in + push + pop + out), "");
+  EXPECT_EQ(keyFlagFaults(push + in + pop + out), "pushed on the main screen; popped with nothing pushed; pushes left at the end; ");
+  EXPECT_EQ(keyFlagFaults(in + push + out + pop), "alternate screen left with its flags pushed; popped with nothing pushed; pushes left at the end; ");
+  EXPECT_EQ(keyFlagFaults(in + push + pop + out + push + in + pop + out),
+            "pushed on the main screen; popped with nothing pushed; pushes left at the end; ");
 }
 
 // console_probe copied into a fresh folder under the names the tests chain
@@ -143,7 +199,8 @@ class ProbeOnPty : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  // Starts ./probe with TERM set as given; the tty's stty -a is taken first.
+  // Starts ./probe with TERM set as given, with the signal mask startMask_ and
+  // the seam seam_ armed; the tty's stty -a is taken first.
   void start(const char* term = "xterm-256color") {
     winsize ws{};
     ws.ws_row = 25;
@@ -161,11 +218,11 @@ class ProbeOnPty : public ::testing::Test {
       if (login_tty(slave) != 0) _exit(120);
       rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
-      sigset_t none;
-      sigemptyset(&none);
-      sigprocmask(SIG_SETMASK, &none, nullptr);
+      sigprocmask(SIG_SETMASK, &startMask_, nullptr);
       setenv("TERM", term, 1);
       setenv("LC_ALL", "C.UTF-8", 1);
+      if (!seam_.empty()) setenv("PROBE_SEAM", seam_.c_str(), 1);
+      for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
       std::string path = dir_ + "/probe";
       execl(path.c_str(), "probe", static_cast<char*>(nullptr));
       _exit(127);
@@ -184,9 +241,28 @@ class ProbeOnPty : public ::testing::Test {
     return out;
   }
 
+  // What the probe sent meanwhile, waiting for it at most ms.
   void pump(int ms) {
-    std::string more = drain(master_, ms);
-    output_ += more;
+    pollfd p{master_, POLLIN, 0};
+    char buf[4096];
+    for (int wait = ms; poll(&p, 1, wait) > 0; wait = 0) {
+      ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) return;
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+
+  // All the probe sent, once no one holds the tty any more (the read then fails).
+  void pumpToTheEnd() {
+    auto until = Clock::now() + 3s;
+    char buf[4096];
+    while (Clock::now() < until) {
+      pollfd p{master_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      ssize_t n = read(master_, buf, sizeof buf);
+      if (n <= 0) return;
+      output_.append(buf, static_cast<std::size_t>(n));
+    }
   }
 
   bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 3000ms) {
@@ -229,8 +305,36 @@ class ProbeOnPty : public ::testing::Test {
     bool ended = waitFor([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, limit);
     if (!ended) return -1;
     pid_ = -1;
-    pump(50);
+    pumpToTheEnd();
     return status;
+  }
+
+  // The armed seam: the probe waits there until go().
+  bool atSeam() {
+    return waitFor([&] { return std::filesystem::exists(dir_ + "/seam.reached"); });
+  }
+
+  void go() { std::ofstream(dir_ + "/seam.go") << "go\n"; }
+
+  // A line of /proc/<pid>/status, such as SigBlk, as its number.
+  unsigned long long statusField(const std::string& field) const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+      if (line.rfind(field + ":", 0) == 0) return std::stoull(line.substr(field.size() + 1), nullptr, 16);
+    return 0;
+  }
+
+  // Until the tty has made the n bytes sent into input, or one of them into a signal.
+  bool typed(int n) {
+    return waitFor([&] {
+      int fd = open(slaveName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+      int queued = 0;
+      if (fd >= 0) {
+        ioctl(fd, FIONREAD, &queued);
+        close(fd);
+      }
+      return queued >= n || statusField("SigPnd") != 0 || statusField("ShdPnd") != 0;
+    });
   }
 
   // The tty and the screen as they were before the probe started.
@@ -239,6 +343,13 @@ class ProbeOnPty : public ::testing::Test {
     EXPECT_EQ(modesLeftOn(output_), "") << how;
   }
 
+  std::string seam_;
+  sigset_t startMask_ = [] {
+    sigset_t none;
+    sigemptyset(&none);
+    return none;
+  }();
+  std::vector<std::pair<std::string, std::string>> env_;
   std::string dir_;
   std::string slaveName_;
   std::string sttyBefore_;
@@ -296,18 +407,190 @@ TEST_P(SignalAcrossAChain, StillRestoresTheTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, SignalAcrossAChain, ::testing::Values(0, 300, 700, 1000, 1500, 2000, 3000, 5000));
 
+// The same keys sent in each window of a chain on purpose: the probe stops there
+// until the tty holds them (or has made a signal of one).
+class KeysInAWindow : public ProbeOnPty, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(KeysInAWindow, ReachTheStartedProgramInOrder) {
+  seam_ = GetParam();
+  start();
+  ASSERT_TRUE(ready("probe"));
+  send("n");
+  ASSERT_TRUE(atSeam());
+  send("\x03\x1a\x1c" "A");
+  EXPECT_TRUE(typed(4));
+  go();
+  EXPECT_TRUE(waitKeys(5)) << keysText();
+  EXPECT_EQ(keysText(), "probe 110\nnext 3\nnext 26\nnext 28\nnext 65\n");
+  send("pq");
+  int status = waitEnd();
+  EXPECT_TRUE(exitedWith(status, 0)) << status << "\n" << keysText();
+  expectTerminalAsFound(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeysInAWindow,
+                         ::testing::Values("probe:key-taken", "probe:chain-starting", "probe:chain-blocked",
+                                           "next:set-up", "next:ready"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name;
+                           for (const char* c = info.param; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+                           return name;
+                         });
+
+// A signal sent in each window between a key and the next program's first wait,
+// on purpose: whichever program holds the terminal then ends by it, at once,
+// with the terminal as the first one found it.
+struct SignalWindow {
+  const char* seam;
+  const char* key;  // n starts the next program, q ends the probe
+  int signo;
+  friend void PrintTo(const SignalWindow& w, std::ostream* os) {
+    *os << w.seam << " after " << w.key << ", SIG" << sigabbrev_np(w.signo);
+  }
+};
+
+class SignalInAWindow : public ProbeOnPty, public ::testing::WithParamInterface<SignalWindow> {};
+
+TEST_P(SignalInAWindow, EndsTheProgramByItWithTheTerminalRestored) {
+  const SignalWindow w = GetParam();
+  seam_ = w.seam;
+  start();
+  ASSERT_TRUE(ready("probe"));
+  send(w.key);
+  ASSERT_TRUE(atSeam());
+  ASSERT_EQ(kill(pid_, w.signo), 0);
+  go();
+  int status = waitEnd();
+  EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == w.signo)
+      << status << "\n" << keysText();
+  expectTerminalAsFound(w.seam);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SignalInAWindow,
+                         ::testing::Values(SignalWindow{"probe:key-taken", "n", SIGUSR1},
+                                           SignalWindow{"probe:key-taken", "q", SIGTERM},
+                                           SignalWindow{"probe:chain-starting", "n", SIGHUP},
+                                           SignalWindow{"probe:chain-blocked", "n", SIGUSR1},
+                                           SignalWindow{"probe:chain-blocked", "n", SIGTERM},
+                                           SignalWindow{"next:set-up", "n", SIGTERM},
+                                           SignalWindow{"next:ready", "n", SIGINT},
+                                           SignalWindow{"probe:tty-given-back", "q", SIGTERM}));
+
+// Ctrl+C and Ctrl+\ typed just after the program gave the tty its modes back,
+// when the tty makes them signals and throws away what the terminal has not read
+// yet: by then everything that leaves the full-screen mode is out.
+struct CtrlKey {
+  const char* key;
+  int signo;
+  friend void PrintTo(const CtrlKey& k, std::ostream* os) { *os << "SIG" << sigabbrev_np(k.signo); }
+};
+
+class CtrlKeyAtTheEnd : public ProbeOnPty, public ::testing::WithParamInterface<CtrlKey> {};
+
+TEST_P(CtrlKeyAtTheEnd, FindsTheScreenAlreadyBack) {
+  seam_ = "probe:tty-given-back";
+  start();
+  ASSERT_TRUE(ready("probe"));
+  send("q");
+  ASSERT_TRUE(atSeam());
+  EXPECT_TRUE(waitFor([&] { return modesLeftOn(output_).empty(); })) << modesLeftOn(output_);
+  send(GetParam().key);
+  int status = waitEnd();
+  EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signo) << status;
+  expectTerminalAsFound(strsignal(GetParam().signo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CtrlKeyAtTheEnd, ::testing::Values(CtrlKey{"\x03", SIGINT}, CtrlKey{"\x1c", SIGQUIT}));
+
+// The signal mask the first program was given is the one every program of the
+// chain runs with, also when the program found a handover it could not take.
+struct GivenMask {
+  bool blockUsr1;
+  bool refusedHandover;
+  friend void PrintTo(const GivenMask& m, std::ostream* os) {
+    *os << (m.blockUsr1 ? "SIGUSR1 blocked" : "none blocked") << (m.refusedHandover ? ", a handover refused" : "");
+  }
+};
+
+class MaskAcrossAChain : public ProbeOnPty, public ::testing::WithParamInterface<GivenMask> {};
+
+TEST_P(MaskAcrossAChain, StaysTheOneTheFirstProgramWasGiven) {
+  const unsigned long long usr1 = 1ull << (SIGUSR1 - 1);
+  if (GetParam().blockUsr1) sigaddset(&startMask_, SIGUSR1);
+  if (GetParam().refusedHandover) env_.emplace_back("KAPI_TERMINAL_HANDOVER", "00:1:00:");
+  const unsigned long long given = GetParam().blockUsr1 ? usr1 : 0;
+  start();
+  ASSERT_TRUE(ready("probe"));
+  EXPECT_EQ(statusField("SigBlk"), given) << "probe";
+  send("n");
+  ASSERT_TRUE(ready("next"));
+  EXPECT_EQ(statusField("SigBlk"), given) << "next";
+  send("q");
+  EXPECT_TRUE(exitedWith(waitEnd(), 0));
+  expectTerminalAsFound("after a chain");
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskAcrossAChain,
+                         ::testing::Values(GivenMask{false, false}, GivenMask{true, false}, GivenMask{true, true}));
+
+// Stopped and continued, by a stop request and from outside, before and after a
+// chain: the key reports stay on the alternate screen, one pop for every push.
+TEST_F(ProbeOnPty, StopsAndResumesKeepTheKeyReportsOnTheAlternateScreen) {
+  start();
+  ASSERT_TRUE(ready("probe"));
+  std::size_t taken = 0;
+  auto stopRequest = [&] {
+    ASSERT_EQ(kill(pid_, SIGTSTP), 0);
+    send("A");
+    ASSERT_TRUE(waitKeys(++taken)) << keysText();
+  };
+  auto stopFromOutside = [&] {
+    ASSERT_EQ(kill(pid_, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid_, &status, WUNTRACED), pid_);
+    ASSERT_TRUE(WIFSTOPPED(status)) << status;
+    ASSERT_EQ(kill(pid_, SIGCONT), 0);
+    send("B");
+    ASSERT_TRUE(waitKeys(++taken)) << keysText();
+  };
+  for (int i = 0; i < 3; ++i) stopRequest();
+  for (int i = 0; i < 3; ++i) stopFromOutside();
+  send("n");
+  ASSERT_TRUE(ready("next"));
+  ++taken;
+  stopRequest();
+  stopFromOutside();
+  send("q");
+  EXPECT_TRUE(exitedWith(waitEnd(), 0));
+  EXPECT_EQ(keys().size(), taken + 1) << keysText();
+  expectTerminalAsFound("after stops and resumes");
+}
+
+// A sanitizer that ends the program on a report leaves the terminal as found.
+TEST_F(ProbeOnPty, ASanitizerReportStillRestoresTheTerminal) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "only the sanitizer build makes reports";
+#endif
+  start();
+  ASSERT_TRUE(ready("probe"));
+  send("u");
+  int status = waitEnd();
+  EXPECT_TRUE(status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+  expectTerminalAsFound("a sanitizer report");
+}
+
 // With no job-control shell above it nobody could continue a stopped program:
 // a stop request is then ignored, as it is for a program that handles none.
 TEST_F(ProbeOnPty, AStopRequestWithNobodyToContinueDoesNotStop) {
   start();
   ASSERT_TRUE(ready("probe"));
   ASSERT_EQ(kill(pid_, SIGTSTP), 0);
-  std::this_thread::sleep_for(100ms);
-  int status = 0;
-  EXPECT_EQ(waitpid(pid_, &status, WNOHANG | WUNTRACED), 0) << "stopped for good";
+  // The wait takes up the stop request before the key typed after it.
   send("A");
   EXPECT_TRUE(waitKeys(1));
   EXPECT_EQ(keysText(), "probe 65\n");
+  int status = 0;
+  EXPECT_EQ(waitpid(pid_, &status, WNOHANG | WUNTRACED), 0) << "stopped for good";
   send("q");
   EXPECT_TRUE(exitedWith(waitEnd(), 0));
   expectTerminalAsFound("after a stop request");
