@@ -49,8 +49,7 @@ expect_ended() {  # WHAT [CODE]: the program has ended with exit code CODE (0), 
   rm -f "$work/after.txt" "$work/after-a.txt"
   tmux_text "stty -g > after.txt; stty -a > after-a.txt"
   tmux_keys Enter
-  local i
-  for i in $(seq 100); do [[ -s "$work/after-a.txt" ]] && break; sleep 0.05; done
+  wait_until "stty -a is written" test -s "$work/after-a.txt"
   cmp -s "$work/before.txt" "$work/after.txt" || fail "$1: the tty modes differ from the start"
   cmp -s "$work/before-a.txt" "$work/after-a.txt" ||
     fail "$1: stty -a differs: $(diff "$work/before-a.txt" "$work/after-a.txt")"
@@ -59,6 +58,12 @@ expect_ended() {  # WHAT [CODE]: the program has ended with exit code CODE (0), 
   tmux_text "echo usable"
   tmux_keys Enter
   tmux_wait_for "usable"
+}
+
+program_pid() {  # NAME: the process id of the program NAME that the shell runs
+  local shell_pid
+  shell_pid=$(tmux_cmd display-message -p -t "$TMUX_LIB_SESSION" '#{pane_pid}')
+  pgrep -P "$shell_pid" -x "$1" || fail "$1 is not running"
 }
 
 menu_after_title() {  # PART: the title with its part number, a key, the menu

@@ -40,8 +40,10 @@ for c in "${cases[@]}"; do
   tmux_keys Escape
   tmux_wait_for "$message"
   expect_at "$row" "$col" "$message"
+  pid=$(program_pid "$program")
+  taken=$(bytes_read "$pid")
   tmux_text "x"
-  sleep 0.2
+  wait_until "$program takes the key" read_past "$pid" "$taken"
   expect_at "$row" "$col" "$message"
   tmux_keys C-j
   expect_ended "$program, Ctrl+Enter at its message"

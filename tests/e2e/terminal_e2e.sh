@@ -33,17 +33,14 @@ start_probe() {  # NAME [ENV...]: runs ./NAME on a cleared shell screen
   tmux_text "$* ./$name"
   tmux_keys Enter
   tmux_wait_for "PROBE $name"
-  local i
-  for i in $(seq 100); do [[ -s "$work/$name.pid" ]] && break; sleep 0.05; done
-  [[ -s "$work/$name.pid" ]] || fail "$name wrote no pid file"
+  wait_until "$name writes its pid file" test -s "$work/$name.pid"
 }
 
 expect_shell_as_before() {  # WHAT: the shell's tty modes are the ones from the start
   rm -f "$work/after.txt"
   tmux_text "stty -g > after.txt; stty -a > after-a.txt"
   tmux_keys Enter
-  local i
-  for i in $(seq 100); do [[ -s "$work/after-a.txt" ]] && break; sleep 0.05; done
+  wait_until "stty -a is written" test -s "$work/after-a.txt"
   cmp -s "$work/before.txt" "$work/after.txt" ||
     fail "$1: tty modes differ: $(cat "$work/before.txt") / $(cat "$work/after.txt" 2>/dev/null)"
   grep -qw -- '-icanon' "$work/after-a.txt" && fail "$1: icanon is off"
@@ -92,7 +89,7 @@ has_sgr "$reverse_line" 5 || fail "no blink: $reverse_line"
 
 # --- A waiting program uses no CPU ------------------------------------------
 pid=$(cat "$work/probe.pid")
-sleep 0.3
+wait_until "the probe waits for a key" blocked "$pid"
 before=$(cpu_ticks "$pid")
 woke=$(wakeups "$pid")
 sleep 2
@@ -156,15 +153,16 @@ rm "$work/Next.exe"
 cp "$work/probe" "$work/next"
 tmux_text n
 tmux_wait_for "PROBE next"
-for i in $(seq 100); do [[ -s "$work/next.pid" ]] && break; sleep 0.05; done
+wait_until "next writes its pid file" test -s "$work/next.pid"
 [[ "$(cat "$work/next.pid")" == "$pid" ]] || fail "the chain started a new process instead of replacing it"
 tmux_wait_gone "#$count:"
 
 # --- Too small a window, and back ---------------------------------------------
 tmux_cmd resize-window -t "$TMUX_LIB_SESSION" -x 60 -y 20
 tmux_wait_for "Fenster zu klein: mindestens 80 × 25 Zeichen nötig"
+taken=$(bytes_read "$pid")
 tmux_text 'A'  # dropped while the screen cannot be shown
-sleep 0.2
+wait_until "the probe takes the key" read_past "$pid" "$taken"
 tmux_cmd resize-window -t "$TMUX_LIB_SESSION" -x 80 -y 25
 tmux_wait_for "PROBE next"
 tmux_wait_for '╔══╗ äöüß µΩ √² ◄─┘'
@@ -182,8 +180,8 @@ for i in $(seq 25); do
   done
 done
 tmux_cmd resize-window -t "$TMUX_LIB_SESSION" -x 80 -y 25
-sleep 0.5
-[[ "$(tmux_screen)" == "$screen_before" ]] || fail "the screen after a burst of resizes differs"
+screen_as_before() { [[ "$(tmux_screen)" == "$screen_before" ]]; }
+wait_until "the screen after a burst of resizes is the one before" screen_as_before
 expect_key 67 tmux_text 'C'
 
 # --- Ends: by a key, by signals from outside, by an unexpected error ----------

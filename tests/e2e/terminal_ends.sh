@@ -50,19 +50,21 @@ tmux_wait_for "Wirkwiderstand    Ω : 45"
 tmux_keys C-c
 tmux_wait_for "*Break*"
 tmux_wait_for "Beliebige Taste zum Fortsetzen drücken"
-sleep 0.6  # keys within the first half second are dropped
-tmux_text ' '
+# Keys within the first half second are dropped: a space again and again until
+# one ends the program.
+pid=$(program_pid KAPI_5)
+space_unless_gone() { kill -0 "$pid" 2>/dev/null || return 0; tmux_text ' '; return 1; }
+wait_until "a key ends KAPI_5 after *Break*" space_unless_gone
 expect_ended "*Break*"
 
 # --- Signals from outside --------------------------------------------------------
-shell_pid=$(tmux_cmd display-message -p -t "$TMUX_LIB_SESSION" '#{pane_pid}')
 for sig in TERM HUP INT QUIT USR1 USR2 ALRM PIPE; do
   # Alone on its line: after a SIGINT bash drops the rest of a command list.
   tmux_keys C-l
   tmux_text "cd $work/ends && ./FOLVAR"
   tmux_keys Enter
   tmux_wait_for "$FOLVAR_MENU"
-  pid=$(pgrep -P "$shell_pid" -x FOLVAR) || fail "SIG$sig: FOLVAR not found"
+  pid=$(program_pid FOLVAR)
   kill -"$sig" "$pid"
   tmux_wait_gone "$FOLVAR_MENU"
   tmux_text "echo \"rc=\$?\"; cd $work"

@@ -13,6 +13,10 @@
 #   walk_start PATH NAME...    a walk's start: skip (77) without tmux, copy each program
 #                              PATH as NAME into a fresh work dir ($work, removed at the
 #                              end) and start a clean bash there
+#   wait_until WHAT CMD...     run CMD until it succeeds (10 s at most), else fail with WHAT
+#   bytes_read PID             how many bytes the process has read so far
+#   blocked PID                whether the process sleeps in a call that waits
+#   read_past PID BYTES        whether it has read more than BYTES and is blocked again
 #   expect_on_screen TEXT...   each text stands on the pane as it is now
 #   expect_screen_modes_back WHAT  the normal screen, the cursor shown, no key modes left on
 #   fields VALUE...            type each value and Enter, one field after the other
@@ -67,6 +71,22 @@ tmux_wait_gone() {
   done
   fail "timed out waiting for this to go: $text"
 }
+
+wait_until() {
+  local what=$1 deadline=$((SECONDS + 10))
+  shift
+  until "$@"; do
+    ((SECONDS <= deadline)) || fail "timed out waiting until $what"
+    sleep 0.02
+  done
+}
+
+bytes_read() { awk '/^rchar/ {print $2}' "/proc/$1/io"; }
+
+blocked() { [[ $(awk '{print $3}' "/proc/$1/stat") == S ]]; }
+
+# A program that has taken a key and done what it does with it waits for the next.
+read_past() { (($(bytes_read "$1") > $2)) && blocked "$1"; }
 
 # A shell with nothing of the caller's environment but what the programs need.
 tmux_start_shell() {
