@@ -10,20 +10,47 @@ using namespace frame;
 namespace {
 
 const CaseMenuTexts kCaseMenu{
-    30,
-    " Berechnen mit ... ",
-    {{{" < 1 >  Wirkwiderstand       ", "        Induktivität         ", "        Frequenz             ",
-       "        ang. Spannung        "},
-      {" < 2 >  Induktivität         ", "        Frequenz             ", "        Wirkleitwert         ",
-       "        Gesamtstrom          "},
-      {" < 3 >  Wirkwiderstand       ", "        Induktivität         ", "        Scheinleitwert       ",
-       "        ang. Spannung        "},
-      {" < 4 >  Induktivität         ", "        Wirkleitwert         ", "        Scheinleitwert       ",
-       "        ang. Spannung        "},
-      {" < 5 >  Wirkwiderstand       ", "        Frequenz             ", "        Ind. Leitwert        ",
-       "        Gesamtstrom          "},
-      {" < 6 >  Wirkwiderstand       ", "        Induktivität         ", "        Frequenz             ",
-       "        Gesamtstrom          "}}}};
+    .heading = {7, 30, " Berechnen mit ... "},
+    .width = 29,
+    .blankRows = {13, 18},
+    .columns = {
+        {7,
+         {
+           {9,
+            {" < 1 >  Wirkwiderstand       ",
+             "        Induktivität         ",
+             "        Frequenz             ",
+             "        ang. Spannung        "}},
+           {14,
+            {" < 2 >  Induktivität         ",
+             "        Frequenz             ",
+             "        Wirkleitwert         ",
+             "        Gesamtstrom          "}},
+           {19,
+            {" < 3 >  Wirkwiderstand       ",
+             "        Induktivität         ",
+             "        Scheinleitwert       ",
+             "        ang. Spannung        "}},
+         }},
+        {44,
+         {
+           {9,
+            {" < 4 >  Induktivität         ",
+             "        Wirkleitwert         ",
+             "        Scheinleitwert       ",
+             "        ang. Spannung        "}},
+           {14,
+            {" < 5 >  Wirkwiderstand       ",
+             "        Frequenz             ",
+             "        Ind. Leitwert        ",
+             "        Gesamtstrom          "}},
+           {19,
+            {" < 6 >  Wirkwiderstand       ",
+             "        Induktivität         ",
+             "        Frequenz             ",
+             "        Gesamtstrom          "}},
+         }},
+    }};
 
 // The result lines: a value that no band takes is written unscaled in the line's
 // first unit; on a shared edge the earlier band wins.

@@ -15,20 +15,10 @@ void RlCircuit::circuitHeader(int row, std::string_view circuitRow) {
 }
 
 void RlCircuit::caseMenu(const CaseMenuTexts& texts) {
-  std::vector<MenuText> bars{{7, texts.headingCol, std::string(texts.heading)}};
-  const std::string blank(29, ' ');
-  for (int col : {7, 44}) bars.push_back({13, col, blank});
-  for (int col : {7, 44}) bars.push_back({18, col, blank});
-  for (int k = 0; k < 6; ++k) {
-    const int firstRow = 9 + 5 * (k % 3);
-    const int col = k < 3 ? 7 : 44;
-    for (int i = 0; i < 4; ++i) bars.push_back({firstRow + i, col, std::string(texts.entries[k][i])});
-  }
-  const std::vector<SubMenuEntry> entries = numberedEntries("123456", [this](char key) {
-    runCase(key - '0');
+  runCaseMenu(con, texts, [this] { header(); }, [this](int k) {
+    runCase(k);
     resultScreen();
   });
-  runSubMenu(con, {.title = [this] { header(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 
 FieldsRead RlCircuit::caseFields(const Fields<float>& fields, const std::vector<Relation>& relations) {

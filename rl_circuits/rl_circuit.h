@@ -2,22 +2,14 @@
 // What the series and the parallel R-L circuit share: the header band, the menu of
 // six cases, the shape of a case screen, the check that every result is positive,
 // and the prompt that leads from the result screen back to the case menu.
-#include <array>
 #include <initializer_list>
 #include <string_view>
 
+#include "frame/case_menu.h"
 #include "frame/topic.h"
 #include "rl_circuits/rl_quantities.h"
 
 namespace kapi4 {
-
-// The case menu's heading at row 7 and its six entries of four rows each: cases
-// 1 to 3 at column 7, cases 4 to 6 at column 44.
-struct CaseMenuTexts {
-  int headingCol;
-  std::string_view heading;
-  std::array<std::array<std::string_view, 4>, 6> entries;
-};
 
 class RlCircuit : public frame::Topic {
  public:
@@ -35,7 +27,7 @@ class RlCircuit : public frame::Topic {
   void circuitHeader(int row, std::string_view circuitRow);
 
   // Each key opens its case and then the result screen, whose yes comes back here.
-  [[noreturn]] void caseMenu(const CaseMenuTexts& texts);
+  [[noreturn]] void caseMenu(const frame::CaseMenuTexts& texts);
 
   // The header, the sketch, the four labels, then the fields in order.
   frame::FieldsRead caseFields(const frame::Fields<float>& fields, const std::vector<frame::Relation>& relations = {});
