@@ -33,16 +33,47 @@ const Ladder& conductanceLadder() {
 }
 
 const CaseMenuTexts kCaseMenu{
-    32,
-    " Berechnen mit...",
-    {"  < 1 >  Wirkwiderstand        ", "         Frequenz              ", "         Kapazität             ",
-     "         Wechselspannung       ", "  < 2 >  Kapazität             ", "         Frequenz              ",
-     "         Wechselspannung       ", "         Wirkleitwert          ", "  < 3 >  Wirkwiderstand        ",
-     "         Frequenz              ", "         Kap. Leitwert         ", "         Strom durch R         "},
-    {"  < 4 >  Wirkwiderstand        ", "         Kapazität             ", "         Kap. Leitwert         ",
-     "         Strom durch C         ", "  < 5 >  Kapazität             ", "         Frequenz              ",
-     "         Wechselstrom          ", "         Strom durch C         ", "  < 6 >  Kapazität             ",
-     "         Wirkleitwert          ", "         Kap. Leitwert         ", "         Strom durch R         "}};
+    .heading = {7, 32, " Berechnen mit..."},
+    .width = 31,
+    .blankRows = {},
+    .columns = {
+        {7,
+         {
+           {9,
+            {"  < 1 >  Wirkwiderstand        ",
+             "         Frequenz              ",
+             "         Kapazität             ",
+             "         Wechselspannung       "}},
+           {14,
+            {"  < 2 >  Kapazität             ",
+             "         Frequenz              ",
+             "         Wechselspannung       ",
+             "         Wirkleitwert          "}},
+           {19,
+            {"  < 3 >  Wirkwiderstand        ",
+             "         Frequenz              ",
+             "         Kap. Leitwert         ",
+             "         Strom durch R         "}},
+         }},
+        {44,
+         {
+           {9,
+            {"  < 4 >  Wirkwiderstand        ",
+             "         Kapazität             ",
+             "         Kap. Leitwert         ",
+             "         Strom durch C         "}},
+           {14,
+            {"  < 5 >  Kapazität             ",
+             "         Frequenz              ",
+             "         Wechselstrom          ",
+             "         Strom durch C         "}},
+           {19,
+            {"  < 6 >  Kapazität             ",
+             "         Wirkleitwert          ",
+             "         Kap. Leitwert         ",
+             "         Strom durch R         "}},
+         }},
+    }};
 
 // Every case screen has the sketch; the labels of cases 3 to 6 are two columns wider.
 constexpr int kNarrowLabel = 38, kNarrowInput = 59;

@@ -1,24 +1,15 @@
 #pragma once
 // What the series and the parallel circuit share: their quantities, the case
 // menu, the skeleton of a case screen and the lines of the result screen.
-#include <array>
 #include <functional>
 #include <initializer_list>
-#include <string_view>
 #include <vector>
 
+#include "frame/case_menu.h"
 #include "frame/topic.h"
 #include "rc_circuits/rc_quantities.h"
 
 namespace kapi5 {
-
-// The case menu's heading at row 7 and its six entries of four rows each: cases
-// 1 to 3 at column 7, cases 4 to 6 at column 44.
-struct CaseMenuTexts {
-  int headingCol;
-  std::string_view heading;
-  std::array<std::string_view, 12> left, right;
-};
 
 // The result screen's two columns of lines: values at 26 and labels at 8 on the
 // left, values at 64 and labels at 45 on the right.
@@ -36,7 +27,7 @@ class RcCircuit : public frame::Topic {
   virtual void resultScreen() = 0;
 
   // Each key opens its case screen, then the result screen, whose yes comes back here.
-  [[noreturn]] void caseMenu(const CaseMenuTexts& texts);
+  [[noreturn]] void caseMenu(const frame::CaseMenuTexts& texts);
 
   // Header, the sketch where the screen has one and the labels; then the fields in
   // order, with the case's relation check where it has one.

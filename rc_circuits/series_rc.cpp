@@ -40,16 +40,47 @@ const Ladder& capacitanceLadder() {
 }
 
 const CaseMenuTexts kCaseMenu{
-    31,
-    "  Berechnung mit...",
-    {"  < 1 >  Wirkwiderstand       ", "         Kapazität            ", "         Frequenz             ",
-     "         Wechselspannung      ", "  < 2 >  Wirkwiderstand       ", "         Frequenz             ",
-     "         Kap.Widerstand       ", "         Spannung an R        ", "  < 3 >  Wirkwiderstand       ",
-     "         Kapazität            ", "         Kap.Widerstand       ", "         Spannung an C        "},
-    {"  < 4 >  Frequenz             ", "         Kap.Widerstand       ", "         Wechselspannung      ",
-     "         Wechselstrom         ", "  < 5 >  Wirkwiderstand       ", "         Kapazität            ",
-     "         Wechselspannung      ", "         Spannung an R        ", "  < 6 >  Kapazität            ",
-     "         Frequenz             ", "         Wechselspannung      ", "         Spannung an C        "}};
+    .heading = {7, 31, "  Berechnung mit..."},
+    .width = 30,
+    .blankRows = {},
+    .columns = {
+        {7,
+         {
+           {9,
+            {"  < 1 >  Wirkwiderstand       ",
+             "         Kapazität            ",
+             "         Frequenz             ",
+             "         Wechselspannung      "}},
+           {14,
+            {"  < 2 >  Wirkwiderstand       ",
+             "         Frequenz             ",
+             "         Kap.Widerstand       ",
+             "         Spannung an R        "}},
+           {19,
+            {"  < 3 >  Wirkwiderstand       ",
+             "         Kapazität            ",
+             "         Kap.Widerstand       ",
+             "         Spannung an C        "}},
+         }},
+        {44,
+         {
+           {9,
+            {"  < 4 >  Frequenz             ",
+             "         Kap.Widerstand       ",
+             "         Wechselspannung      ",
+             "         Wechselstrom         "}},
+           {14,
+            {"  < 5 >  Wirkwiderstand       ",
+             "         Kapazität            ",
+             "         Wechselspannung      ",
+             "         Spannung an R        "}},
+           {19,
+            {"  < 6 >  Kapazität            ",
+             "         Frequenz             ",
+             "         Wechselspannung      ",
+             "         Spannung an C        "}},
+         }},
+    }};
 
 // Labels and fields beside the sketch; case 4 draws no sketch and stands further left.
 constexpr int kBesideLabel = 35, kBesideInput = 57;
