@@ -1,5 +1,6 @@
 #include "transformers/ideal_transformer.h"
 
+#include "frame/case_menu.h"
 #include "transformers/transformer_headers.h"
 #include "transformers/transformer_ladders.h"
 #include "transformers/two_winding_sketch.h"
@@ -13,6 +14,49 @@ namespace {
 
 // The accepted ranges; both ends belong to them.
 Range from(Real lowest, int powerOfTen) { return atLeast(lowest).atMost(pow10(powerOfTen)); }
+
+const CaseMenuTexts kIdealCaseMenu{
+    .heading = {6, 32, " Berechnen mit... "},
+    .width = 31,
+    .blankRows = {8, 13, 18, 23},
+    .columns = {
+        {6,
+         {
+           {9,
+            {"  < 1 >  Spannung     prim.U1  ",
+             "         Spannung     sek. U2  ",
+             "         Windungszahl prim.N1  ",
+             "         Strom        sek. I2  "}},
+           {14,
+            {"  < 2 >  Spannung     prim.U1  ",
+             "         Spannung     sek. U2  ",
+             "         Windungszahl prim.N1  ",
+             "         Strom        prim.I1  "}},
+           {19,
+            {"  < 3 >  Spannung     sek. U2  ",
+             "         Windungszahl prim.N1  ",
+             "         Windungszahl sek. N2  ",
+             "         Strom        prim.I1  "}},
+         }},
+        {45,
+         {
+           {9,
+            {"  < 4 >  Spannung     prim.U1  ",
+             "         Übersetzungsverh.  Ü  ",
+             "         Windungzzahl sek. N2  ",
+             "         Strom        prim.I1  "}},
+           {14,
+            {"  < 5 >  Spannung     prim.U1  ",
+             "         Windungszahl prim.N1  ",
+             "         Strom        prim.I1  ",
+             "         Strom        sek. I2  "}},
+           {19,
+            {"  < 6 >  Spannung     sek. U2  ",
+             "         Windungszahl sek. N2  ",
+             "         Strom        prim.I1  ",
+             "         Strom        sek. I2  "}},
+         }},
+    }};
 
 }  // namespace
 
@@ -48,43 +92,11 @@ void IdealTransformer::idealFormulaPage() {
 }
 
 void IdealTransformer::idealCaseMenu() {
-  std::vector<MenuText> bars{{6, 32, " Berechnen mit... "}};
-  addMenuTexts(bars, 6, 8, 23, 31,
-                     {{9, "  < 1 >  Spannung     prim.U1  "},
-                      {10, "         Spannung     sek. U2  "},
-                      {11, "         Windungszahl prim.N1  "},
-                      {12, "         Strom        sek. I2  "},
-                      {14, "  < 2 >  Spannung     prim.U1  "},
-                      {15, "         Spannung     sek. U2  "},
-                      {16, "         Windungszahl prim.N1  "},
-                      {17, "         Strom        prim.I1  "},
-                      {19, "  < 3 >  Spannung     sek. U2  "},
-                      {20, "         Windungszahl prim.N1  "},
-                      {21, "         Windungszahl sek. N2  "},
-                      {22, "         Strom        prim.I1  "}});
-  addMenuTexts(bars, 45, 8, 23, 31,
-                     {{9, "  < 4 >  Spannung     prim.U1  "},
-                      {10, "         Übersetzungsverh.  Ü  "},
-                      {11, "         Windungzzahl sek. N2  "},
-                      {12, "         Strom        prim.I1  "},
-                      {14, "  < 5 >  Spannung     prim.U1  "},
-                      {15, "         Windungszahl prim.N1  "},
-                      {16, "         Strom        prim.I1  "},
-                      {17, "         Strom        sek. I2  "},
-                      {19, "  < 6 >  Spannung     sek. U2  "},
-                      {20, "         Windungszahl sek. N2  "},
-                      {21, "         Strom        prim.I1  "},
-                      {22, "         Strom        sek. I2  "}});
-  runSubMenu(con, {.title = [this] { idealTransformerHeader(con); },
-                   .bars = std::move(bars),
-                   .choice = std::nullopt,
-                   .hideCursor = true,
-                   .entries = {{'1', [this] { idealCase1(); }},
-                               {'2', [this] { idealCase2(); }},
-                               {'3', [this] { idealCase3(); }},
-                               {'4', [this] { idealCase4(); }},
-                               {'5', [this] { idealCase5(); }},
-                               {'6', [this] { idealCase6(); }}}});
+  static void (IdealTransformer::*const cases[])() = {&IdealTransformer::idealCase1, &IdealTransformer::idealCase2,
+                                                   &IdealTransformer::idealCase3, &IdealTransformer::idealCase4,
+                                                   &IdealTransformer::idealCase5, &IdealTransformer::idealCase6};
+  runCaseMenu(con, kIdealCaseMenu, [this] { idealTransformerHeader(con); },
+              [this](int k) { (this->*cases[k - 1])(); });
 }
 
 void IdealTransformer::idealCaseScreen(const Fields<float>& fields) {

@@ -1,5 +1,6 @@
 #include "transformers/lossy_transformer.h"
 
+#include "frame/case_menu.h"
 #include "transformers/transformer_headers.h"
 #include "transformers/transformer_ladders.h"
 #include "transformers/two_winding_sketch.h"
@@ -15,6 +16,49 @@ Range voltages() { return atLeast(0.1f).atMost(pow10(6)); }
 Range currents() { return atLeast(0.01f).atMost(pow10(4)); }
 Range powers() { return atLeast(0.01f).atMost(pow10(6)); }
 Range efficiencies() { return atLeast(0.01f).atMost(100); }
+
+const CaseMenuTexts kLossyCaseMenu{
+    .heading = {6, 31, " Berechnen mit... "},
+    .width = 28,
+    .blankRows = {8, 13, 18, 23},
+    .columns = {
+        {8,
+         {
+           {9,
+            {"  < 1 >  Spannung primär    ",
+             "         Spannung sekundär  ",
+             "         Strom    sekundär  ",
+             "         Wirkungsgrad       "}},
+           {14,
+            {"  < 2 >  Spannung primär    ",
+             "         Spannung sekundär  ",
+             "         Leistung sekundär  ",
+             "         Wirkungsgrad       "}},
+           {19,
+            {"  < 3 >  Spannung primär    ",
+             "         Strom    sekundär  ",
+             "         Leistung sekundär  ",
+             "         Wirkungsgrad       "}},
+         }},
+        {45,
+         {
+           {9,
+            {"  < 4 >  Spannung sekundär  ",
+             "         Strom    primär    ",
+             "         Leistung sekundär  ",
+             "         Wirkungsgrad       "}},
+           {14,
+            {"  < 5 >  Spannung primär    ",
+             "         Strom    sekundär  ",
+             "         Leistung primär    ",
+             "         Leistung sekundär  "}},
+           {19,
+            {"  < 6 >  Spannung primär    ",
+             "         Spannung sekundär  ",
+             "         Strom    primär    ",
+             "         Strom    sekundär  "}},
+         }},
+    }};
 
 }  // namespace
 
@@ -32,42 +76,12 @@ void LossyTransformer::lossyFormulaPage() {
 }
 
 void LossyTransformer::lossyCaseMenu() {
-  std::vector<MenuText> bars{{6, 31, " Berechnen mit... "}};
-  addMenuTexts(bars, 8, 8, 23, 28,
-                     {{9, "  < 1 >  Spannung primär    "},
-                      {10, "         Spannung sekundär  "},
-                      {11, "         Strom    sekundär  "},
-                      {12, "         Wirkungsgrad       "},
-                      {14, "  < 2 >  Spannung primär    "},
-                      {15, "         Spannung sekundär  "},
-                      {16, "         Leistung sekundär  "},
-                      {17, "         Wirkungsgrad       "},
-                      {19, "  < 3 >  Spannung primär    "},
-                      {20, "         Strom    sekundär  "},
-                      {21, "         Leistung sekundär  "},
-                      {22, "         Wirkungsgrad       "}});
-  addMenuTexts(bars, 45, 8, 23, 28,
-                     {{9, "  < 4 >  Spannung sekundär  "},
-                      {10, "         Strom    primär    "},
-                      {11, "         Leistung sekundär  "},
-                      {12, "         Wirkungsgrad       "},
-                      {14, "  < 5 >  Spannung primär    "},
-                      {15, "         Strom    sekundär  "},
-                      {16, "         Leistung primär    "},
-                      {17, "         Leistung sekundär  "},
-                      {19, "  < 6 >  Spannung primär    "},
-                      {20, "         Spannung sekundär  "},
-                      {21, "         Strom    primär    "},
-                      {22, "         Strom    sekundär  "}});
-  runSubMenu(con, {.title = [this] { lossyTransformerHeader(con); },
-                   .bars = std::move(bars),
-                   .choice = std::nullopt,
-                   .entries = {{'1', [this] { lossyCase1(); }},
-                               {'2', [this] { lossyCase2(); }},
-                               {'3', [this] { lossyCase3(); }},
-                               {'4', [this] { lossyCase4(); }},
-                               {'5', [this] { lossyCase5(); }},
-                               {'6', [this] { lossyCase6(); }}}});
+  static void (LossyTransformer::*const cases[])() = {&LossyTransformer::lossyCase1, &LossyTransformer::lossyCase2,
+                                                   &LossyTransformer::lossyCase3, &LossyTransformer::lossyCase4,
+                                                   &LossyTransformer::lossyCase5, &LossyTransformer::lossyCase6};
+  // The cursor stays as the formula page left it.
+  runCaseMenu(con, kLossyCaseMenu, [this] { lossyTransformerHeader(con); },
+              [this](int k) { (this->*cases[k - 1])(); }, Cursor::Keep);
 }
 
 void LossyTransformer::lossyCaseScreen(const Fields<float>& fields) {
