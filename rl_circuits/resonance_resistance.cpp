@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/case_menu.h"
 #include "rl_circuits/resonance_sketches.h"
 
 namespace kapi4 {
@@ -46,18 +47,64 @@ const Ladder kParallelResistance{{{atLeast(1).below(1000), unscaled, "####.### k
                                   {atLeast(0.001f).below(1), times(1000), "####.### Ω"}},
                                  "####.### kΩ"};
 
-const ResonanceResistance::EntryTexts kSeriesEntries{{
-    {"        Kapazität       ", " < 1 >  Induktivität    ", "        Gütefaktor      "},
-    {"        Kapazität       ", " < 2 >  Res.Frequenz    ", "        Gütefaktor      "},
-    {"        Kapazität       ", " < 3 >  Res.Frequenz    ", "        Res.Widerstand  "},
-    {"        Induktivität    ", " < 4 >  Res.Frequenz    ", "        Res.Widerstand  "},
-}};
-const ResonanceResistance::EntryTexts kParallelEntries{{
-    {"         Kapazität      ", "  < 1 >  Induktivität   ", "         Gütefaktor     "},
-    {"         Kapazität      ", "  < 2 >  Res.Frequenz   ", "         Gütefaktor     "},
-    {"         Kapazität      ", "  < 3 >  Res.Frequenz   ", "         Res.Widerstand "},
-    {"         Induktivität   ", "  < 4 >  Res.Frequenz   ", "         Res.Widerstand "},
-}};
+const CaseMenuTexts kSeriesCaseMenu{
+    .heading = {8, 31, " Berechnen mit ??? "},
+    .width = 24,
+    .blankRows = {11, 15, 17, 21},
+    .columns = {
+        {7,
+         {
+           {12,
+            {"        Kapazität       ",
+             " < 1 >  Induktivität    ",
+             "        Gütefaktor      "}},
+           {18,
+            {"        Kapazität       ",
+             " < 2 >  Res.Frequenz    ",
+             "        Gütefaktor      "}},
+         }},
+        {50,
+         {
+           {12,
+            {"        Kapazität       ",
+             " < 3 >  Res.Frequenz    ",
+             "        Res.Widerstand  "}},
+           {18,
+            {"        Induktivität    ",
+             " < 4 >  Res.Frequenz    ",
+             "        Res.Widerstand  "}},
+         }},
+    }};
+
+// The parallel menu's rows stand one column further right within their bars.
+const CaseMenuTexts kParallelCaseMenu{
+    .heading = {8, 31, " Berechnen mit ??? "},
+    .width = 24,
+    .blankRows = {11, 15, 17, 21},
+    .columns = {
+        {7,
+         {
+           {12,
+            {"         Kapazität      ",
+             "  < 1 >  Induktivität   ",
+             "         Gütefaktor     "}},
+           {18,
+            {"         Kapazität      ",
+             "  < 2 >  Res.Frequenz   ",
+             "         Gütefaktor     "}},
+         }},
+        {50,
+         {
+           {12,
+            {"         Kapazität      ",
+             "  < 3 >  Res.Frequenz   ",
+             "         Res.Widerstand "}},
+           {18,
+            {"         Induktivität   ",
+             "  < 4 >  Res.Frequenz   ",
+             "         Res.Widerstand "}},
+         }},
+    }};
 
 }  // namespace
 
@@ -188,34 +235,20 @@ void ResonanceResistance::menu() {
                    .choiceBand = ChoiceBand{20, 32, "  A U S W A H L  "},
                    .entries = {{'1',
                                 [this] {
-                                  caseMenu(&ResonanceResistance::seriesHeader, kSeriesEntries,
-                                           &ResonanceResistance::seriesCase, &ResonanceResistance::seriesResult);
+                                  runCaseMenu(con, kSeriesCaseMenu, [this] { seriesHeader(); }, [this](int k) {
+                                    seriesCase(k);
+                                    seriesResult();
+                                  });
                                 }},
                                {'2', [this] { bandwidth_.seriesScreen(); }},
                                {'3',
                                 [this] {
-                                  caseMenu(&ResonanceResistance::parallelHeader, kParallelEntries,
-                                           &ResonanceResistance::parallelCase, &ResonanceResistance::parallelResult);
+                                  runCaseMenu(con, kParallelCaseMenu, [this] { parallelHeader(); }, [this](int k) {
+                                    parallelCase(k);
+                                    parallelResult();
+                                  });
                                 }},
                                {'4', [this] { bandwidth_.parallelScreen(); }}}});
-}
-
-void ResonanceResistance::caseMenu(void (ResonanceResistance::*header)(), const EntryTexts& texts,
-                                   void (ResonanceResistance::*runCase)(int), void (ResonanceResistance::*result)()) {
-  std::vector<MenuText> bars{{8, 31, " Berechnen mit ??? "}};
-  const std::string blank(24, ' ');
-  for (int k = 0; k < 4; ++k) {
-    const int col = k < 2 ? 7 : 50;
-    const int first = k % 2 == 0 ? 11 : 17;
-    bars.push_back({first, col, blank});
-    for (int i = 0; i < 3; ++i) bars.push_back({first + 1 + i, col, std::string(texts[k][i])});
-    bars.push_back({first + 4, col, blank});
-  }
-  const std::vector<SubMenuEntry> entries = numberedEntries("1234", [this, runCase, result](char key) {
-    (this->*runCase)(key - '0');
-    (this->*result)();
-  });
-  runSubMenu(con, {.title = [this, header] { (this->*header)(); }, .bars = bars, .hideCursor = true, .entries = entries});
 }
 
 void ResonanceResistance::seriesFields(const Fields<float>& fields) {

@@ -2,9 +2,6 @@
 // The resonance resistance of series and parallel resonant circuits: four pages of
 // explanation, the menu of the two circuits and their bandwidth screens, and for
 // each circuit four calculations of three given quantities with their result screen.
-#include <array>
-#include <string_view>
-
 #include "frame/topic.h"
 #include "rl_circuits/resonance_quantities.h"
 #include "rl_circuits/resonant_bandwidth.h"
@@ -18,9 +15,6 @@ class ResonanceResistance : public frame::Topic {
   // MainMenu key 2: the first explanation page.
   [[noreturn]] void seriesLegendPage();
 
-  // The three text rows of each of the four entries of a circuit's menu.
-  using EntryTexts = std::array<std::array<std::string_view, 3>, 4>;
-
  private:
   void menuHeader();
   void seriesHeader();
@@ -30,8 +24,6 @@ class ResonanceResistance : public frame::Topic {
   [[noreturn]] void parallelFormulaPage();
   [[noreturn]] void menu();
 
-  [[noreturn]] void caseMenu(void (ResonanceResistance::*header)(), const EntryTexts& texts,
-                             void (ResonanceResistance::*runCase)(int), void (ResonanceResistance::*result)());
   void seriesCase(int k);
   void parallelCase(int k);
   // The circuit's header and sketch, the three labels, then the fields in order.
