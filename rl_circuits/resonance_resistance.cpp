@@ -51,60 +51,40 @@ const CaseMenuTexts kSeriesCaseMenu{
     .heading = {8, 31, " Berechnen mit ??? "},
     .width = 24,
     .blankRows = {11, 15, 17, 21},
-    .columns = {
-        {7,
-         {
-           {12,
-            {"        Kapazität       ",
-             " < 1 >  Induktivität    ",
-             "        Gütefaktor      "}},
-           {18,
-            {"        Kapazität       ",
-             " < 2 >  Res.Frequenz    ",
-             "        Gütefaktor      "}},
-         }},
-        {50,
-         {
-           {12,
-            {"        Kapazität       ",
-             " < 3 >  Res.Frequenz    ",
-             "        Res.Widerstand  "}},
-           {18,
-            {"        Induktivität    ",
-             " < 4 >  Res.Frequenz    ",
-             "        Res.Widerstand  "}},
-         }},
-    }};
+    .columns = {{7,
+                 {{12, {"        Kapazität       ",
+                        " < 1 >  Induktivität    ",
+                        "        Gütefaktor      "}},
+                  {18, {"        Kapazität       ",
+                        " < 2 >  Res.Frequenz    ",
+                        "        Gütefaktor      "}}}},
+                {50,
+                 {{12, {"        Kapazität       ",
+                        " < 3 >  Res.Frequenz    ",
+                        "        Res.Widerstand  "}},
+                  {18, {"        Induktivität    ",
+                        " < 4 >  Res.Frequenz    ",
+                        "        Res.Widerstand  "}}}}}};
 
 // The parallel menu's rows stand one column further right within their bars.
 const CaseMenuTexts kParallelCaseMenu{
     .heading = {8, 31, " Berechnen mit ??? "},
     .width = 24,
     .blankRows = {11, 15, 17, 21},
-    .columns = {
-        {7,
-         {
-           {12,
-            {"         Kapazität      ",
-             "  < 1 >  Induktivität   ",
-             "         Gütefaktor     "}},
-           {18,
-            {"         Kapazität      ",
-             "  < 2 >  Res.Frequenz   ",
-             "         Gütefaktor     "}},
-         }},
-        {50,
-         {
-           {12,
-            {"         Kapazität      ",
-             "  < 3 >  Res.Frequenz   ",
-             "         Res.Widerstand "}},
-           {18,
-            {"         Induktivität   ",
-             "  < 4 >  Res.Frequenz   ",
-             "         Res.Widerstand "}},
-         }},
-    }};
+    .columns = {{7,
+                 {{12, {"         Kapazität      ",
+                        "  < 1 >  Induktivität   ",
+                        "         Gütefaktor     "}},
+                  {18, {"         Kapazität      ",
+                        "  < 2 >  Res.Frequenz   ",
+                        "         Gütefaktor     "}}}},
+                {50,
+                 {{12, {"         Kapazität      ",
+                        "  < 3 >  Res.Frequenz   ",
+                        "         Res.Widerstand "}},
+                  {18, {"         Induktivität   ",
+                        "  < 4 >  Res.Frequenz   ",
+                        "         Res.Widerstand "}}}}}};
 
 }  // namespace
 
