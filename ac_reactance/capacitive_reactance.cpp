@@ -120,11 +120,6 @@ void CapacitiveReactance::capacitiveReactanceScreen() {
   const Fields<float> fields{{C, 10, 20, "Kapazität       C (nF):", 45, atMost(pow10(12))},
                              {f, 13, 20, "Frequenz        f (Hz):", 45, atMost(pow10(8))},
                              {Xc, 16, 20, "Kap.Widerstand Xc (Ω) :", 45, atMost(pow10(9))}};
-  static const CountRules<InputErrorKind> rules{{"ggg", OnlyTwoInputs},
-                                                {"---", InputsMissing},
-                                                {"--*", OneInputMissing},
-                                                {"-*-", OneInputMissing},
-                                                {"*--", OneInputMissing}};
   for (;;) {
     con.clearScreen();
     con.hideKeyLine();
@@ -132,7 +127,7 @@ void CapacitiveReactance::capacitiveReactanceScreen() {
     writeAt(7, 32, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
-    if (auto kind = inputCountCheck({{C}, {f}, {Xc}}, rules)) {
+    if (auto kind = inputCountCheck({{C}, {f}, {Xc}}, twoOfThree())) {
       inputError(*kind);
       continue;
     }
@@ -150,17 +145,12 @@ void CapacitiveReactance::xcFromVoltageCurrentScreen() {
   const Fields<float> fields{{U, 10, 19, "Wechselspannung  (V):", 45, atMost(pow10(6))},
                              {I, 13, 19, "Wechselstrom    (mA):", 45, atMost(pow10(9))},
                              {Xc, 16, 19, "Kap.Widerstand   (Ω):", 45, atMost(pow10(9))}};
-  static const CountRules<InputErrorKind> rules{{"ggg", OnlyTwoInputs},
-                                                {"---", InputsMissing},
-                                                {"--*", OneInputMissing},
-                                                {"*--", OneInputMissing},
-                                                {"-*-", OneInputMissing}};
   for (;;) {
     screenHeader(con, 2, 23, " Xc AUS SPANNUNGS - STROMMESSUNG ", KeyLine::Hide);
     writeAt(7, 31, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
-    if (auto kind = inputCountCheck({{U}, {I}, {Xc}}, rules)) {
+    if (auto kind = inputCountCheck({{U}, {I}, {Xc}}, twoOfThree())) {
       inputError(*kind);
       continue;
     }

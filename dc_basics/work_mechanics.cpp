@@ -175,18 +175,13 @@ void WorkMechanics::torqueScreen() {
   const Fields<float> fields{{F, 8, 25, "KRAFT      (N):", 45},
                              {r, 10, 25, "HEBELARM   (m):", 45, atMost(10)},
                              {M, 12, 25, "DREHMOMENT(Nm):", 45, atMost(pow10(6))}};
-  static const CountRules<InputErrorKind> rules{{"ggg", InputErrorKind::OnlyTwoInputs},
-                                                {"---", InputErrorKind::InputsMissing},
-                                                {"--g", InputErrorKind::OneInputMissing},
-                                                {"-g-", InputErrorKind::OneInputMissing},
-                                                {"g--", InputErrorKind::OneInputMissing}};
   for (;;) {
     con.clearScreen();
     underlinedHeading(con, 2, 31, "DREHMOMENT", 29, 14);
     writeAt(5, 28, "nur zwei Eingaben ");
     writeLabels(fields);
     readFields(fields);
-    if (auto kind = inputCountCheck({{F}, {r}, {M}}, rules)) {
+    if (auto kind = inputCountCheck({{F}, {r}, {M}}, twoOfThree())) {
       inputError(*kind);
       continue;
     }

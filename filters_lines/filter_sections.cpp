@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "filters_lines/count_checks.h"
+#include "frame/input_count_check.h"
 
 namespace kapi7 {
 

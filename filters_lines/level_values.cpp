@@ -1,6 +1,6 @@
 #include "filters_lines/level_values.h"
 
-#include "filters_lines/count_checks.h"
+#include "frame/input_count_check.h"
 
 namespace kapi7 {
 

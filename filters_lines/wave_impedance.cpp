@@ -1,6 +1,6 @@
 #include "filters_lines/wave_impedance.h"
 
-#include "filters_lines/count_checks.h"
+#include "frame/input_count_check.h"
 
 namespace kapi7 {
 

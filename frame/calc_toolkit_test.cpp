@@ -2,6 +2,9 @@
 // relation tables, the InputCountCheck table, result lines and the SubMenu.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "frame/test_support/screen_test_support.h"
 #include "frame/test_support/whole_screen.h"
 #include "frame/topic.h"
@@ -117,6 +120,22 @@ TEST(CalcScreenToolkit, GivenTestsAndPatterns) {
   EXPECT_EQ(inputCountCheck<int>({{Real(0)}, {Real(2)}, {Real(2), above(1)}}, rules), 2);
   EXPECT_EQ(inputCountCheck<int>({{Real(-1)}, {Real(0)}, {Real(0), atLeast(0)}}, rules), std::nullopt);
   EXPECT_EQ(inputCountCheck<int>({{Real(-1)}, {Real(0)}, {Real(1), above(1)}}, rules), 3);
+}
+
+// Every combination of three values, each given above 0; two given passes.
+TEST(CalcScreenToolkit, TwoOfThree) {
+  using K = InputErrorKind;
+  struct Case {
+    Real a, b, c;
+    std::optional<K> outcome;
+  };
+  for (const Case& c : {Case{1, 1, 1, K::OnlyTwoInputs}, Case{0, 0, 0, K::InputsMissing},
+                        Case{-1, 0, -2, K::InputsMissing}, Case{1, 0, 0, K::OneInputMissing},
+                        Case{0, 1, 0, K::OneInputMissing}, Case{0, -1, 0.5f, K::OneInputMissing},
+                        Case{1, 1, 0, std::nullopt}, Case{1, -1, 1, std::nullopt}, Case{0, 1, 1, std::nullopt}}) {
+    SCOPED_TRACE(std::to_string(c.a.value()) + " " + std::to_string(c.b.value()) + " " + std::to_string(c.c.value()));
+    EXPECT_EQ(inputCountCheck({{c.a}, {c.b}, {c.c}}, twoOfThree()), c.outcome);
+  }
 }
 
 // A relation read again in place, one read again with all fields, one restart.

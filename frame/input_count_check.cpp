@@ -22,4 +22,11 @@ std::vector<bool> givenFlags(std::initializer_list<GivenValue> values) {
   return given;
 }
 
+const CountRules<InputErrorKind>& twoOfThree() {
+  static const CountRules<InputErrorKind> rules{{"ggg", InputErrorKind::OnlyTwoInputs},
+                                                {"---", InputErrorKind::InputsMissing},
+                                                {exactly(1), InputErrorKind::OneInputMissing}};
+  return rules;
+}
+
 }  // namespace frame

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/input_error_message.h"
 #include "frame/real.h"
 #include "frame/unit_prefix_ladder.h"
 
@@ -58,6 +59,12 @@ std::optional<Outcome> inputCountCheck(std::initializer_list<GivenValue> values,
     if (r.when.holds(given)) return r.outcome;
   return std::nullopt;
 }
+
+// The rule of the screens that take exactly two of three values, each given above 0:
+// all three OnlyTwoInputs, none InputsMissing, one alone OneInputMissing. The cases
+// exclude each other, so the order in which a screen lists them changes nothing; a
+// screen with other limits, cases or messages keeps a table of its own.
+const CountRules<InputErrorKind>& twoOfThree();
 
 // Where "given" and "not given" are not each other's opposite, or one value is tested
 // against several limits, each rule carries a range per value of its own, in the

@@ -41,12 +41,6 @@ const CountRules<InputErrorKind> kThreeOfFour{
     {"g---", InputErrorKind::TwoInputsMissing}, {"g-g-", InputErrorKind::OneInputMissing},
     {"---g", InputErrorKind::TwoInputsMissing}, {"-g--", InputErrorKind::TwoInputsMissing}};
 
-const CountRules<InputErrorKind> kTwoOfThree{{"---", InputErrorKind::InputsMissing},
-                                             {"ggg", InputErrorKind::OnlyTwoInputs},
-                                             {"--g", InputErrorKind::OneInputMissing},
-                                             {"-g-", InputErrorKind::OneInputMissing},
-                                             {"g--", InputErrorKind::OneInputMissing}};
-
 }  // namespace
 
 void QualityFactor::qualityLegendPage() {
@@ -182,7 +176,7 @@ void QualityFactor::bandwidthScreen() {
     writeAt(7, 32, "nur zwei Eingaben");
     writeLabels(fields);
     readFields(fields);
-    if (auto kind = inputCountCheck({{f}, {b}, {Q}}, kTwoOfThree)) {
+    if (auto kind = inputCountCheck({{f}, {b}, {Q}}, twoOfThree())) {
       inputError(*kind);
       continue;
     }
