@@ -5,6 +5,11 @@
 
 namespace frame {
 
+const InputErrorVariant& Program::inputErrors() const {
+  static const InputErrorVariant none{};
+  return none;
+}
+
 void Program::run() {
   Screen next = [this] { start(); };
   for (;;) {

@@ -37,7 +37,8 @@ class Program {
   virtual void start() = 0;
   // The main menu, where ReturnToMainMenu leads.
   virtual void mainMenu() = 0;
-  virtual const InputErrorVariant& inputErrors() const = 0;
+  // The program's InputErrorMessage texts; none for a program that never shows one.
+  virtual const InputErrorVariant& inputErrors() const;
 
   // Installs the GeneralErrorHandler with the program's own messages. After a formula's
   // error its key leads to the main menu; a division by zero with a message of its own

@@ -173,10 +173,6 @@ class Divider : public Program {
     }
     if (k == "e") trap.statement([this] { con.chainProgram("FOLVAR.EXE"); });
   }
-  const InputErrorVariant& inputErrors() const override {
-    static const InputErrorVariant v;
-    return v;
-  }
 
  private:
   bool withDivision_;

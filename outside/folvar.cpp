@@ -32,11 +32,6 @@ const char* const kBars[] = {
 
 Folvar::Folvar(TextConsole& console) : Program(console) {}
 
-const InputErrorVariant& Folvar::inputErrors() const {
-  static const InputErrorVariant none{};
-  return none;
-}
-
 void Folvar::start() {
   installGeneralErrorHandler(kHandlerTable);
   mainMenu();

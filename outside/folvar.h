@@ -11,7 +11,6 @@ class Folvar : public frame::Program {
  protected:
   void start() override;
   void mainMenu() override;
-  const frame::InputErrorVariant& inputErrors() const override;
 };
 
 }  // namespace outside

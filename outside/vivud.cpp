@@ -32,11 +32,6 @@ CurvePoint sineCurvePoint(int col) {
 
 Vivud::Vivud(TextConsole& console) : Program(console) {}
 
-const InputErrorVariant& Vivud::inputErrors() const {
-  static const InputErrorVariant none{};
-  return none;
-}
-
 void Vivud::start() {
   installGeneralErrorHandler(kHandlerTable);
   mainMenu();

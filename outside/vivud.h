@@ -11,7 +11,6 @@ class Vivud : public frame::Program {
  protected:
   void start() override;
   void mainMenu() override;
-  const frame::InputErrorVariant& inputErrors() const override;
 };
 
 // The row (3 to 21) and half block ("▀" upper, "▄" lower) of the curve in column 1 to 80.

@@ -9,9 +9,6 @@ using namespace frame;
 
 namespace {
 
-// Every field is asked until it lies in its range, so no input-error message is ever shown.
-const InputErrorVariant kInputErrors{};
-
 const GeneralErrorHandlerTable kHandlerTable{
     .diskNotReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
     .fileNotFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
@@ -19,8 +16,6 @@ const GeneralErrorHandlerTable kHandlerTable{
 };
 
 }  // namespace
-
-const InputErrorVariant& Kapi8::inputErrors() const { return kInputErrors; }
 
 // A division by zero in any topic ends on the EMF results, with the values as they stand.
 void Kapi8::start() { startWithTitle("8.Teil", &kHandlerTable, [this] { emf_.emfResultScreen(); }); }

@@ -18,7 +18,6 @@ class Kapi8 : public frame::Program {
  protected:
   void start() override;
   void mainMenu() override;
-  const frame::InputErrorVariant& inputErrors() const override;
 
  private:
   Kapi8Quantities quantities_;

@@ -9,9 +9,6 @@ using namespace frame;
 
 namespace {
 
-// Every field must be filled in, so no input-error message is ever shown.
-const InputErrorVariant kInputErrors{};
-
 const GeneralErrorHandlerTable kHandlerTable{
     .diskNotReady = {20, 20, "Diskette einlegen / Klappe schliessen  "},
     .fileNotFound = {20, 16, "Hauptmenü nicht gefunden / Diskette wechseln  "},
@@ -19,8 +16,6 @@ const GeneralErrorHandlerTable kHandlerTable{
 };
 
 }  // namespace
-
-const InputErrorVariant& Kapi6::inputErrors() const { return kInputErrors; }
 
 // A division by zero resumes at TwoPrimaryMainsScreen, whatever topic it came from.
 Screen Kapi6::afterDivision() {

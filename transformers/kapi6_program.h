@@ -15,7 +15,6 @@ class Kapi6 : public frame::Program {
  protected:
   void start() override;
   void mainMenu() override;
-  const frame::InputErrorVariant& inputErrors() const override;
 
  private:
   frame::Screen afterDivision();
