@@ -2,18 +2,23 @@
 // all three given, none (or only values of 0 and below), and each one alone.
 #include <gtest/gtest.h>
 
-#include "frame/test_support/count_message_screens.h"
 #include "ac_reactance/kapi2_program.h"
+#include "frame/test_support/count_message_screens.h"
 
 namespace {
 
 using screentest::CountMessageScreen;
 using screentest::expectCountMessages;
 
+// The program's variant of the messages.
+const screentest::TwoOfThreeMessages kMessages{.onlyTwo = {{}, 31, "nur zwei Eingaben"},
+                                               .missing = {{}, 31, "Eingaben fehlen"},
+                                               .oneMissing = {{}, 30, "eine Eingabe fehlt"}};
+
 TEST(CapacitiveReactanceScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 32xxj4x1",
-     .fields = {{10, 45}, {13, 45}, {16, 45}},
-     .noneGivenText = R"(
+                                  .fields = {{10, 45}, {13, 45}, {16, 45}},
+                                  .noneGivenText = R"(
 
                            ╔════════════════════════╗
                            ║ KAPAZITIVER WIDERSTAND ║
@@ -37,26 +42,19 @@ TEST(CapacitiveReactanceScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                            RRRRRRRRRRRRRRRRRRRRRRRRRR
                            RRRRRRRRRRRRRRRRRRRRRRRRRR
                            RRRRRRRRRRRRRRRRRRRRRRRRRR)",
-     .messageColor = 'N'};
-  expectCountMessages<kapi2::Kapi2>(screen, {
-      {{"1", "1", "1"}, 31, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1"}, 30, "eine Eingabe fehlt"},
-      {{"", "1", ""}, 30, "eine Eingabe fehlt"},
-      {{"1", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "1", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'N'};
+  expectCountMessages<kapi2::Kapi2>(screen, screentest::twoOfThreeCases({"1", "1", "1"}, kMessages));
 }
 
 TEST(XcFromVoltageCurrentScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 32xxj4x2",
-     .fields = {{10, 45}, {13, 45}, {16, 45}},
-     .noneGivenText = R"(
+                                  .fields = {{10, 45}, {13, 45}, {16, 45}},
+                                  .noneGivenText = R"(
 
 
                        Xc AUS SPANNUNGS - STROMMESSUNG
@@ -80,20 +78,13 @@ TEST(XcFromVoltageCurrentScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                       RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                       RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                       RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR)",
-     .messageColor = 'N'};
-  expectCountMessages<kapi2::Kapi2>(screen, {
-      {{"1", "1", "1"}, 31, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1"}, 30, "eine Eingabe fehlt"},
-      {{"", "1", ""}, 30, "eine Eingabe fehlt"},
-      {{"1", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "1", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'N'};
+  expectCountMessages<kapi2::Kapi2>(screen, screentest::twoOfThreeCases({"1", "1", "1"}, kMessages));
 }
 
 }  // namespace

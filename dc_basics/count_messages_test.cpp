@@ -2,18 +2,24 @@
 // all three given, none (or only values of 0 and below), and each one alone.
 #include <gtest/gtest.h>
 
-#include "frame/test_support/count_message_screens.h"
 #include "dc_basics/kapi1_program.h"
+#include "frame/test_support/count_message_screens.h"
 
 namespace {
 
 using screentest::CountMessageScreen;
 using screentest::expectCountMessages;
 
+// The program's variant of the messages.
+const screentest::TwoOfThreeMessages kMessages{
+    .onlyTwo = {{}, 29, "nur zwei Eingaben "},
+    .missing = {{}, 31, "Eingaben fehlen"},
+    .oneMissing = {{}, 29, "eine Eingabe fehlt", "irgendeine Taste drücken ..."}};
+
 TEST(TorqueScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 4j4j",
-     .fields = {{8, 45}, {10, 45}, {12, 45}},
-     .noneGivenText = R"(
+                                  .fields = {{8, 45}, {10, 45}, {12, 45}},
+                                  .noneGivenText = R"(
 
                               DREHMOMENT
                             ==============
@@ -37,7 +43,7 @@ TEST(TorqueScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          beliebige Taste drücken ...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                               BBBBBBBBBB
                             BBBBBBBBBBBBBB
@@ -61,15 +67,8 @@ TEST(TorqueScreen, EachCountMessageOnTheWholeScreen) {
 
                               MMMMMMMMMMMMMMM
                          MMMMMMMMMMMMMMMMMMMMMMMMMMM)",
-     .messageColor = 'M'};
-  expectCountMessages<kapi1::Kapi1>(screen, {
-      {{"1", "1", "1"}, 29, "nur zwei Eingaben "},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1"}, 29, "eine Eingabe fehlt", "irgendeine Taste drücken ..."},
-      {{"", "1", ""}, 29, "eine Eingabe fehlt", "irgendeine Taste drücken ..."},
-      {{"1", "", ""}, 29, "eine Eingabe fehlt", "irgendeine Taste drücken ..."},
-      {{"-1", "1", ""}, 29, "eine Eingabe fehlt", "irgendeine Taste drücken ..."}});
+                                  .messageColor = 'M'};
+  expectCountMessages<kapi1::Kapi1>(screen, screentest::twoOfThreeCases({"1", "1", "1"}, kMessages));
 }
 
 }  // namespace

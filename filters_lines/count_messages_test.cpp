@@ -2,18 +2,23 @@
 // all three given, none (or only values of 0 and below), and each one alone.
 #include <gtest/gtest.h>
 
-#include "frame/test_support/count_message_screens.h"
 #include "filters_lines/kapi7_program.h"
+#include "frame/test_support/count_message_screens.h"
 
 namespace {
 
 using screentest::CountMessageScreen;
 using screentest::expectCountMessages;
 
+// The program's variant of the messages.
+const screentest::TwoOfThreeMessages kMessages{.onlyTwo = {{}, 30, "nur zwei Eingaben"},
+                                               .missing = {{}, 31, "Eingaben fehlen"},
+                                               .oneMissing = {{}, 30, "eine Eingabe fehlt"}};
+
 TEST(TimeConstantScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 11j",
-     .fields = {{10, 58}, {13, 58}, {16, 58}},
-     .noneGivenText = R"(
+                                  .fields = {{10, 58}, {13, 58}, {16, 58}},
+                                  .noneGivenText = R"(
 
 
                      Zeitkonstante von Siebgliedern
@@ -37,7 +42,7 @@ TEST(TimeConstantScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
@@ -61,21 +66,14 @@ TEST(TimeConstantScreen, EachCountMessageOnTheWholeScreen) {
 
                               BBBBBBBBBBBBBBB
                          BBBBBBBBBBBBBBBBBBBBBBBBBBB)",
-     .messageColor = 'B'};
-  expectCountMessages<kapi7::Kapi7>(screen, {
-      {{"10", "100", "1000"}, 30, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1000"}, 30, "eine Eingabe fehlt"},
-      {{"", "100", ""}, 30, "eine Eingabe fehlt"},
-      {{"10", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "100", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'B'};
+  expectCountMessages<kapi7::Kapi7>(screen, screentest::twoOfThreeCases({"10", "100", "1000"}, kMessages));
 }
 
 TEST(HighPassScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 13j",
-     .fields = {{12, 58}, {14, 58}, {16, 58}},
-     .noneGivenText = R"(
+                                  .fields = {{12, 58}, {14, 58}, {16, 58}},
+                                  .noneGivenText = R"(
 
 
                 Grenzfrequenz von Hochfrequenz - Siebgliedern
@@ -99,7 +97,7 @@ TEST(HighPassScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
               RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
               RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
@@ -123,21 +121,14 @@ TEST(HighPassScreen, EachCountMessageOnTheWholeScreen) {
 
                               BBBBBBBBBBBBBBB
                          BBBBBBBBBBBBBBBBBBBBBBBBBBB)",
-     .messageColor = 'B'};
-  expectCountMessages<kapi7::Kapi7>(screen, {
-      {{"1", "1", "1"}, 30, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1"}, 30, "eine Eingabe fehlt"},
-      {{"", "1", ""}, 30, "eine Eingabe fehlt"},
-      {{"1", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "1", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'B'};
+  expectCountMessages<kapi7::Kapi7>(screen, screentest::twoOfThreeCases({"1", "1", "1"}, kMessages));
 }
 
 TEST(LineImpedanceScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 31j",
-     .fields = {{10, 42}, {13, 42}, {16, 42}},
-     .noneGivenText = R"(
+                                  .fields = {{10, 42}, {13, 42}, {16, 42}},
+                                  .noneGivenText = R"(
 
 
                      Wellenwiderstand von Leitungen
@@ -161,7 +152,7 @@ TEST(LineImpedanceScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                    RRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRRR
@@ -185,15 +176,8 @@ TEST(LineImpedanceScreen, EachCountMessageOnTheWholeScreen) {
 
                               BBBBBBBBBBBBBBB
                          BBBBBBBBBBBBBBBBBBBBBBBBBBB)",
-     .messageColor = 'B'};
-  expectCountMessages<kapi7::Kapi7>(screen, {
-      {{"0.25", "100", "50"}, 30, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "50"}, 30, "eine Eingabe fehlt"},
-      {{"", "100", ""}, 30, "eine Eingabe fehlt"},
-      {{"0.25", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "100", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'B'};
+  expectCountMessages<kapi7::Kapi7>(screen, screentest::twoOfThreeCases({"0.25", "100", "50"}, kMessages));
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 // which case.
 #include <gtest/gtest.h>
 
+#include "frame/case_menu.h"
+
 #include <vector>
 
-#include "frame/case_menu.h"
 #include "frame/test_support/scripted_terminal.h"
 #include "frame/test_support/whole_screen.h"
 
@@ -13,20 +14,18 @@ namespace {
 
 // Columns of unequal length: a blank bar on row 4 in both, rows 5 and 6 of the
 // second column left as cleared.
-const CaseMenuTexts kMenu{.heading = {1, 10, " Fälle "},
-                          .width = 6,
-                          .blankRows = {4},
-                          .columns = {{2,
-                                       {{2,
-                                         {"< 1 > ",
-                                          "  a   "}},
-                                        {5,
-                                         {"< 2 > ",
-                                          "  b   "}}}},
-                                      {20,
-                                       {{2,
-                                         {"< 3 > ",
-                                          "  ä   "}}}}}};
+const CaseMenuTexts kMenu{
+    .heading = {1, 10, " Fälle "},
+    .width = 6,
+    .blankRows = {4},
+    .columns = {{2,
+                 {{2, {"< 1 > ",
+                       "  a   "}},
+                  {5, {"< 2 > ",
+                       "  b   "}}}},
+                {20,
+                 {{2, {"< 3 > ",
+                       "  ä   "}}}}}};
 
 const char* const kMenuText = R"(
           Fälle

@@ -10,10 +10,15 @@ namespace {
 using screentest::CountMessageScreen;
 using screentest::expectCountMessages;
 
+// The program's variant of the messages.
+const screentest::TwoOfThreeMessages kMessages{.onlyTwo = {{}, 29, "nur zwei Eingaben"},
+                                               .missing = {{}, 31, "Eingaben fehlen"},
+                                               .oneMissing = {{}, 30, "eine Eingabe fehlt"}};
+
 TEST(BandwidthScreen, EachCountMessageOnTheWholeScreen) {
   const CountMessageScreen screen{.keys = " 1xj3",
-     .fields = {{10, 49}, {13, 49}, {16, 49}},
-     .noneGivenText = R"(
+                                  .fields = {{10, 49}, {13, 49}, {16, 49}},
+                                  .noneGivenText = R"(
 
 
                           GÜTEFAKTOR UND BANDBREITE
@@ -37,20 +42,13 @@ TEST(BandwidthScreen, EachCountMessageOnTheWholeScreen) {
 
                               Eingaben fehlen
                          irgendeine Taste drücken...)",
-     .noneGivenColors = R"(
+                                  .noneGivenColors = R"(
 
                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR
                         RRRRRRRRRRRRRRRRRRRRRRRRRRRRR)",
-     .messageColor = 'N'};
-  expectCountMessages<kapi3::Kapi3>(screen, {
-      {{"1", "1", "1"}, 29, "nur zwei Eingaben"},
-      {{"", "", ""}, 31, "Eingaben fehlen"},
-      {{"-1", "0", "-3"}, 31, "Eingaben fehlen"},
-      {{"", "", "1"}, 30, "eine Eingabe fehlt"},
-      {{"", "1", ""}, 30, "eine Eingabe fehlt"},
-      {{"1", "", ""}, 30, "eine Eingabe fehlt"},
-      {{"-1", "1", ""}, 30, "eine Eingabe fehlt"}});
+                                  .messageColor = 'N'};
+  expectCountMessages<kapi3::Kapi3>(screen, screentest::twoOfThreeCases({"1", "1", "1"}, kMessages));
 }
 
 }  // namespace

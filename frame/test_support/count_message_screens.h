@@ -4,6 +4,7 @@
 // screen's picture with no value given (at its own message), with the case's values
 // in their fields and the case's message on row 22 in place of that one (and its key
 // prompt on row 23, where the variant gives the message a prompt of its own).
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,6 +30,29 @@ struct CountMessageCase {
   std::string_view message;
   std::string_view keyPrompt = {};  // at column 26
 };
+
+// A program's variant of the three messages of "exactly two of three".
+struct TwoOfThreeMessages {
+  CountMessageCase onlyTwo, missing, oneMissing;  // their column, text and key prompt; no values
+};
+
+// The cases of "exactly two of three" on a screen, from three values it takes as
+// given: all three, none, only values of 0 and below, each one alone, and one beside
+// a negative one.
+inline std::vector<CountMessageCase> twoOfThreeCases(std::array<std::string_view, 3> given,
+                                                     const TwoOfThreeMessages& m) {
+  auto with = [](CountMessageCase c, std::vector<std::string_view> typed) {
+    c.typed = std::move(typed);
+    return c;
+  };
+  return {with(m.onlyTwo, {given[0], given[1], given[2]}),
+          with(m.missing, {"", "", ""}),
+          with(m.missing, {"-1", "0", "-3"}),
+          with(m.oneMissing, {given[0], "", ""}),
+          with(m.oneMissing, {"", given[1], ""}),
+          with(m.oneMissing, {"", "", given[2]}),
+          with(m.oneMissing, {"-1", given[1], ""})};
+}
 
 template <class Program>
 void expectCountMessages(const CountMessageScreen& screen, const std::vector<CountMessageCase>& cases) {
