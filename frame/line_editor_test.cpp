@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"FunctionKeysAreIgnored", {ch('1'), ext(scan::F1), ext(60), ext(64), ext(scan::F10), ch('2')},
                  "12", "12"},
         EditCase{"CharactersOfTheCodePage", {ch('\x84'), ch('\xE6'), ch('\x7F')}, "\x84\xE6\x7F", "äµ⌂"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(LineEditorTest, KeysWithoutAFunctionBeepAndLeaveTheLineAlone) {
   for (const Key& k : {ext(scan::Up), ext(scan::Down), ext(scan::PgUp), ext(scan::PgDn), ext(scan::CtrlHome),

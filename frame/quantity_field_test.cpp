@@ -109,7 +109,7 @@ TEST_P(UnstorableNumber, BreaksTheBoundAndTheFieldIsAskedAgain) {
 INSTANTIATE_TEST_SUITE_P(Cases, UnstorableNumber,
                          ::testing::Values(Unstorable{"1E999"}, Unstorable{"1E39"}, Unstorable{"-1E39"},
                                            Unstorable{"5.5%"}, Unstorable{"99999%"}, Unstorable{"1e10&"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& test) { return std::to_string(test.index); });
 
 TEST_F(QuantityFieldTest, DoubleTakesWhatASingleCannotHold) {
   term.line("1E39").line("1E999").line("2");
