@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NoAnswer{"SeriesResult", "1 j1", {"1000", "100", "1", "10"}, "n"},
                       NoAnswer{"ParallelFormulaPage", "2 ", {}, "n"},
                       NoAnswer{"ParallelResult", "2 j1", {"1000", "1", "1000", "10"}, "N"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A formula's arithmetic error: its own text where the missing-file message goes,
 // a key, and the MainMenu.

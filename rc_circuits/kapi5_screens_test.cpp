@@ -500,6 +500,6 @@ const ScreenRun kScreens[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, Kapi5Screen, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseLabels{'6', 38, 61,
                    {"Kapazität         µF :", "Wirkleitwert      mS :", "Kap. Leitwert     mS :",
                     "Strom durch R     mA :"}}),
-    [](const auto& info) { return std::string("Case") + info.param.key; });
+    [](const auto& test) { return std::string("Case") + test.param.key; });
 
 // The result screen's six rows, each value written before its label.
 std::vector<std::string> parallelRows(const char* R, const char* Z, const char* C, const char* U, const char* f,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRun{"Megahertz", '1', {"2000000", "0.0005", "2000000", "2000"},
                 parallelRows("   2.000 MΩ", " 159.236 Ω", " 500.000 pF", "   2.000 kV", "   2.000 MHz", "  12.560 A",
                              "   0.001 mS", "   1.000 mA", "   6.280 mS", "  12.560 A", "   6.280 mS")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The shown results hold the textbook relations of the parallel circuit.
 class ParallelTextbook : public ::testing::TestWithParam<CaseRun> {};
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParallelTextbook,
                                            CaseRun{"Case4", '4', {"150", "0.47", "3.3", "40"}, {}},
                                            CaseRun{"Case5", '5', {"10", "60", "90", "40"}, {}},
                                            CaseRun{"Case6", '6', {"0.22", "1.5", "2.7", "18"}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParallelResultScreen, ResistanceBandsIncludeTheirLowerBounds) {
   // Unlike the series screen, 1000 Ω is already kΩ and 10^6 Ω already MΩ.
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{"ConductanceAboveE3InCase2", '2', {"1", "1000", "10", "1001"}, 16, 59},
                       BoundCase{"SusceptanceAboveE3InCase3", '3', {"250", "1000", "1000.5"}, 14, 61},
                       BoundCase{"ConductanceAboveE3InCase6", '6', {"1", "2000"}, 12, 61}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ParallelBound, TheBoundsThemselvesAreTaken) {
   Session edge;
@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Checks, ParallelCase5Wrong,
                                            // IC one step below I: Y rounds to BC, and the conductance would be 0,
                                            // which R = Z / cos Φ divides by.
                                            Case5Wrong{"ConductanceRoundsToZero", {"1", "1", "1", "0.99999994"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 
@@ -288,4 +288,4 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SusceptanceRun{"Case1", '1', {"12840", "2.007", "68800", "12.36"}, 17, 26, " 867.153 mS"},
                       SusceptanceRun{"Case2", '2', {"877.6", "135.1", "43.3", "314.9"}, 17, 26, " 744.581 mS"},
                       SusceptanceRun{"Case5", '5', {"420.2", "314.3", "754", "410.9"}, 17, 26, " 829.393 mS"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });

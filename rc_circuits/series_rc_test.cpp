@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Wirkwiderstand    Ω :", "Kapazität        nF :", "ang.Wechselsp.    V :", "Spannung an R     V :"}},
         CaseLabels{'6', 35, 57,
                    {"Kapazität        nF :", "Frequenz        kHz :", "ang.Wechselsp.    V :", "Spannung an C     V :"}}),
-    [](const auto& info) { return std::string("Case") + info.param.key; });
+    [](const auto& test) { return std::string("Case") + test.param.key; });
 
 // The result screen's five rows of values, each written before its label.
 std::vector<std::string> seriesRows(const char* R, const char* I, const char* C, const char* UW, const char* f,
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaseRun{"Megohms", '1', {"2000000", "2000", "0.0005", "2000"},
                 seriesRows("   2.000 MΩ", " 996.855 µA", "   2.000 µF", "   1.994 kV", "   0.500 Hz", " 158.500 V",
                            " 159.000 kΩ", "   2.006 MΩ", "   2.000 kV", "   0.997")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The shown results hold the textbook relations of the series circuit, whichever
 // four quantities were given (2π is 6.28 or 10^6/159000 in the program, hence the
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeriesTextbook,
                                            CaseRun{"Case4", '4', {"0.8", "330", "9", "15"}, {}},
                                            CaseRun{"Case5", '5', {"470", "68", "24", "11"}, {}},
                                            CaseRun{"Case6", '6', {"150", "7.5", "230", "180"}, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SeriesResultScreen, ResistanceBandsIncludeTheirUpperBounds) {
   // The series screen puts 1000 Ω in no band and 10^6 Ω still in kΩ.
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, SeriesBound,
                                            BoundCase{"FrequencyAboveE6InCase2", '2', {"1000", "2E6"}, 12, 57},
                                            BoundCase{"VoltageAboveE6InCase4", '4', {"1", "400", "1.5E6"}, 14, 45},
                                            BoundCase{"CurrentZeroInCase4", '4', {"1", "400", "10", "0"}, 16, 45}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SeriesBound, ABoundIsItsOwnCasesAndIsIncluded) {
   // The capacitance takes up to 10^9 nF in case 6 but only 10^6 in case 1.
@@ -300,6 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // below XC, and the root of Z² - XC² would be of a negative number.
                       FieldAgain{"Case6ImpedanceBelowXC", '6', {"1E-16", "1E-17", "1E-6", "0.999999E-6"}, "0.6E-6",
                                  {{10, "1E-16"}, {12, "1E-17"}, {14, "1E-6"}}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
