@@ -834,6 +834,6 @@ const CalcScreenRun kRuns[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(MainPaths, Kapi7CalcScreen, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -1062,6 +1062,6 @@ const PageRun kPages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, Kapi7Page, ::testing::ValuesIn(kPages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
