@@ -114,7 +114,7 @@ struct IdealCase {
   char key;
   int inputCol;
   std::array<std::string, 4> labels;
-  std::array<std::string, 4> entries;
+  std::vector<std::string> entries;
   // U1, U2, N1, N2, I1, I2, P, Ü as the result screen shows them.
   std::array<std::string, 8> results;
 };
@@ -182,7 +182,7 @@ TEST(IdealCases, EachCaseScreenBesideTheSketchAndItsResults) {
     p.expectOn(typed.screen(), "case screen");
 
     Kapi6Run r;
-    play(r, kToIdealCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
+    play(r, kToIdealCaseMenu, c.key, c.entries);
     idealResultScreen(c.results).expectOn(r.screen(), "result screen");
     EXPECT_FALSE(r.screen().cursorVisible());
   }
@@ -204,7 +204,7 @@ TEST(IdealCases, RatiosAndPowerAgreeWithTheIdealTransformer) {
   for (const IdealCase& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run r;
-    play(r, kToIdealCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
+    play(r, kToIdealCaseMenu, c.key, c.entries);
     auto value = [&](int row, int col) {
       const std::string shown = r.screen().textAt(row, col, 14);
       double v = std::stod(shown);
@@ -266,7 +266,7 @@ TEST(IdealRanges, AValueOutsideIsReadAgainInPlaceBothEndsBelongToTheRange) {
 
 struct Shown {
   char key;
-  std::array<std::string, 4> entries;
+  std::vector<std::string> entries;
   int row, col;
   std::string text;
 };
@@ -291,7 +291,7 @@ TEST(IdealEdges, TurnsAndCurrentsAsTheResultScreenShowsThem) {
     SCOPED_TRACE(std::string("case ") + s.key + " " + s.entries[0] + " " + s.entries[1] + " " + s.entries[2] + " " +
                  s.entries[3]);
     Kapi6Run r;
-    play(r, kToIdealCaseMenu, s.key, {s.entries.begin(), s.entries.end()});
+    play(r, kToIdealCaseMenu, s.key, s.entries);
     EXPECT_EQ(r.screen().textAt(s.row, s.col, screentest::cellsOf(s.text)), s.text);
     EXPECT_EQ(r.screen().textAt(23, 35, 12), "WEITER (J/N)");
   }

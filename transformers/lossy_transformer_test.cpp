@@ -83,7 +83,7 @@ TEST(LossyPages, NoOnTheFormulaPageReturnsToTheMainMenu) {
 struct LossyCase {
   char key;
   std::array<std::string, 4> labels;
-  std::array<std::string, 4> entries;
+  std::vector<std::string> entries;
   // U1, U2, I1, I2, P1, P2, η as the result screen shows them.
   std::array<std::string, 7> results;
 };
@@ -146,7 +146,7 @@ TEST(LossyCases, EachCaseScreenAndItsResults) {
     }
 
     Kapi6Run r;
-    play(r, kToLossyCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
+    play(r, kToLossyCaseMenu, c.key, c.entries);
     lossyResultScreen(c.results).expectOn(r.screen(), "result screen");
     EXPECT_FALSE(r.screen().cursorVisible());
   }
@@ -157,7 +157,7 @@ TEST(LossyCases, PowersAndEfficiencyAgreeWithTheirDefinitions) {
   for (const LossyCase& c : kCases) {
     SCOPED_TRACE(std::string("case ") + c.key);
     Kapi6Run r;
-    play(r, kToLossyCaseMenu, c.key, {c.entries.begin(), c.entries.end()});
+    play(r, kToLossyCaseMenu, c.key, c.entries);
     auto value = [&](int row) {
       const std::string shown = r.screen().textAt(row, 48, 11);
       double v = std::stod(shown);
@@ -196,7 +196,7 @@ TEST(LossyCases, NoOnTheResultScreenLeadsStraightToTheMainMenu) {
 
 struct Shown {
   char key;
-  std::array<std::string, 4> entries;
+  std::vector<std::string> entries;
   int row;
   std::string text;
 };
@@ -221,7 +221,7 @@ TEST(LossyEdges, ResultLinesAtTheEndsOfTheirBands) {
     SCOPED_TRACE(std::string("case ") + s.key + " " + s.entries[0] + " " + s.entries[1] + " " + s.entries[2] + " " +
                  s.entries[3]);
     Kapi6Run r;
-    play(r, kToLossyCaseMenu, s.key, {s.entries.begin(), s.entries.end()});
+    play(r, kToLossyCaseMenu, s.key, s.entries);
     EXPECT_EQ(r.screen().textAt(s.row, 48, screentest::cellsOf(s.text)), s.text);
     EXPECT_EQ(r.term.beeps, 0);
   }
