@@ -614,9 +614,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
                          ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                                            SIGPIPE, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT,
                                            SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGRTMIN, SIGRTMAX),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name = sigabbrev_np(info.param) ? sigabbrev_np(info.param)
-                                                                       : "RT" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           std::string name = sigabbrev_np(test.param) ? sigabbrev_np(test.param)
+                                                                       : "RT" + std::to_string(test.param);
                            return name;
                          });
 
