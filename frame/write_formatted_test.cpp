@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverEntry{"Covers", 47, "5", 45, "####.##", 5.0f, "Q :    5.00                       end   "},
         // Beside the entry, touching none of its cells: the entry stays.
         OverEntry{"Beside", 45, "123", 55, "##.#", 1.5f, "Q : 123        1.5                end   "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ValueOverText, WhereNoEntryStoodNothingIsBlanked) {
   ScriptedTerminal term;
