@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (every fuzz/fuzz_*.cpp) with clang and runs each
-# for SECONDS; exits non-zero when any target finds a failure.
-#   fuzz/run.sh SECONDS
+# for SECONDS; exits non-zero when the build fails or any target finds a failure.
+#   fuzz/run.sh SECONDS [CMAKE_OPTION...]
 # Build directory: build-fuzz in the repository (FUZZ_BUILD_DIR overrides it).
 # Findings land in <build>/fuzz-work/<target>/artifacts/, with the log beside.
 set -euo pipefail
 
-seconds=${1:?usage: fuzz/run.sh SECONDS}
+seconds=${1:?usage: fuzz/run.sh SECONDS [CMAKE_OPTION...]}
+shift
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(dirname "$here")
 build=${FUZZ_BUILD_DIR:-$repo/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$repo" -B "$build" -DKAPI_FUZZ=ON -DKAPI_TESTS=OFF \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 
 targets=()
 for source in "$here"/fuzz_*.cpp; do
