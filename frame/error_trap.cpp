@@ -3,7 +3,6 @@
 namespace frame {
 
 void ErrorTrap::install(std::string name, Handler handler) {
-  if (handler_ && name == name_) return;
   name_ = std::move(name);
   handler_ = std::move(handler);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The ErrorTrap: one installed handler at a time takes every RuntimeError.
-// A handler ends by returning (RetryFailedStep), by resumeAt (a jump to a named
-// screen), or by ending the program.
+// A handler ends by returning (the failed statement runs again), by jumpTo (a jump
+// to a screen, frame/screen_flow.h), or by ending the program.
 #include <functional>
 #include <string>
 
@@ -18,7 +18,9 @@ class ErrorTrap {
  public:
   using Handler = std::function<void(const RuntimeError&, ErrorOrigin)>;
 
-  // Installing the handler that is installed already (same name) changes nothing.
+  // Replaces the installed handler, also one of the same name: the new one may carry
+  // other places to resume at. Handlers keep no state, so installing the same handler
+  // again changes nothing.
   void install(std::string name, Handler handler);
   bool installed() const { return static_cast<bool>(handler_); }
   const std::string& installedName() const { return name_; }

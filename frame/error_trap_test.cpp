@@ -34,17 +34,25 @@ TEST(ErrorTrap, ResumeAtLeavesTheStatementAndKeepsTheHandler) {
   EXPECT_EQ(trap.lastError(), 0);
 }
 
-TEST(ErrorTrap, InstallingTheSameHandlerAgainChangesNothing) {
+// A handler of the same name may resume elsewhere: the one installed last takes the error.
+TEST(ErrorTrap, InstallingReplacesTheHandlerAlsoOneOfTheSameName) {
   ErrorTrap trap;
-  int first = 0, second = 0;
-  trap.install("general", [&](const RuntimeError&, ErrorOrigin) { ++first; jumpTo([] {}); });
-  trap.install("general", [&](const RuntimeError&, ErrorOrigin) { ++second; jumpTo([] {}); });
+  std::vector<std::string> resumed;
+  auto resumingAt = [&](std::string screen) {
+    return [&resumed, screen](const RuntimeError&, ErrorOrigin) {
+      resumed.push_back(screen);
+      jumpTo([] {});
+    };
+  };
+  trap.install("general", resumingAt("menu"));
+  trap.install("general", resumingAt("result screen"));
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::DivisionByZero); }), Jump);
+  trap.install("general", resumingAt("result screen"));
+  EXPECT_THROW(trap.statement([] { raise(ErrorCode::DivisionByZero); }), Jump);
+  trap.install("calc", resumingAt("calculation"));
   EXPECT_THROW(trap.statement([] { raise(ErrorCode::Overflow); }), Jump);
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(second, 0);
-  trap.install("calc", [&](const RuntimeError&, ErrorOrigin) { ++second; jumpTo([] {}); });
-  EXPECT_THROW(trap.statement([] { raise(ErrorCode::Overflow); }), Jump);
-  EXPECT_EQ(second, 1);
+  EXPECT_EQ(resumed, (std::vector<std::string>{"result screen", "result screen", "calculation"}));
+  EXPECT_EQ(trap.installedName(), "calc");
 }
 
 TEST(ErrorTrap, WithoutAHandlerTheReportEndsTheProgram) {
