@@ -9,9 +9,7 @@ namespace frame {
 ScreenModel::ScreenModel() { cells_.fill(Cell{}); }
 
 void ScreenModel::clearScreen() {
-  Cell blank{' ', static_cast<std::uint8_t>(colors_.fg & 15), static_cast<std::uint8_t>(colors_.bg & 7),
-             false};
-  blank.fg = 7;
+  const Cell blank{' ', 7, static_cast<std::uint8_t>(colors_.bg & 7), false};
   for (int r = 1; r <= 24; ++r)
     for (int c = 1; c <= Cols; ++c) at(r, c) = blank;
   std::fill(entries_.begin(), entries_.begin() + index(24, Cols) + 1, 0);
