@@ -1,6 +1,7 @@
 #include "frame/title_screen.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,9 @@ const Glyph& glyphFor(char letter) {
     case 'Q': return glyphQ;
     case 'U': return glyphU;
     case 'B': return glyphB;
-    default: return glyphE;
+    case 'E': return glyphE;
   }
+  throw std::logic_error(std::string("the title's block letters have no ") + letter);
 }
 
 // One banner row as UTF-8: the word's glyph rows with a blank column between letters.
@@ -51,11 +53,11 @@ std::string bannerRow(std::string_view word, int r) {
   return out;
 }
 
-void banner(TextConsole& con, std::string_view word, int firstRow, int col) {
+}  // namespace
+
+void titleBanner(TextConsole& con, std::string_view word, int firstRow, int col) {
   for (int r = 0; r < GlyphRows; ++r) con.writeAt(firstRow + r, col, bannerRow(word, r));
 }
-
-}  // namespace
 
 void startUpSequence(TextConsole& con, const std::function<void()>& installGeneralHandler) {
   con.clearScreen();
@@ -81,8 +83,8 @@ void titleScreen(TextConsole& con, std::string_view partNumber) {
   con.writeAt(23, 1, "╚");
   con.writeAt(23, 80, "╝");
 
-  banner(con, "FOLVARIN", 3, 5);
-  banner(con, "QUORBEL", 11, 10);
+  titleBanner(con, "FOLVARIN", 3, 5);
+  titleBanner(con, "QUORBEL", 11, 10);
 
   con.writeAt(19, 34, "Version  1.5 ");
   con.writeAt(21, 37, partNumber);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/cp437.h"
@@ -200,6 +202,11 @@ TEST_F(TitleScreenTest, SameLetterLooksTheSameInBothBanners) {
   EXPECT_EQ(glyph(3, first[5]), glyph(11, second[3]));  // R
   EXPECT_EQ(glyph(3, first[2]), glyph(11, second[6]));  // L
   EXPECT_NE(glyph(3, first[1]), glyph(11, second[0]));  // O is no Q
+}
+
+TEST_F(TitleScreenTest, ALetterWithoutAGlyphIsRefusedNotDrawnAsAnother) {
+  for (std::string_view word : {"X", "FOLVARINX", "quorbel", "QUOR BEL"})
+    EXPECT_THROW(titleBanner(con, word, 3, 5), std::logic_error) << word;
 }
 
 TEST_F(TitleScreenTest, CursorIsHiddenAndKeepsItsShape) {
