@@ -3,16 +3,16 @@
 namespace frame {
 
 const char* errorText(int number) {
-  switch (number) {
-    case 5: return "Unzulässiger Funktionsaufruf";
-    case 6: return "Überlauf";
-    case 11: return "Division durch Null";
-    case 13: return "Unverträgliche Datentypen";
-    case 53: return "Datei nicht gefunden";
-    case 64: return "Unzulässiger Dateiname";
-    case 67: return "Zu viele Dateien";
-    case 71: return "Diskette nicht bereit";
-    case 75: return "Pfad-/Datei-Zugriffsfehler";
+  switch (static_cast<ErrorCode>(number)) {
+    case ErrorCode::IllegalFunctionCall: return "Unzulässiger Funktionsaufruf";
+    case ErrorCode::Overflow: return "Überlauf";
+    case ErrorCode::DivisionByZero: return "Division durch Null";
+    case ErrorCode::TypeMismatch: return "Unverträgliche Datentypen";
+    case ErrorCode::FileNotFound: return "Datei nicht gefunden";
+    case ErrorCode::BadFileName: return "Unzulässiger Dateiname";
+    case ErrorCode::TooManyFiles: return "Zu viele Dateien";
+    case ErrorCode::DiskNotReady: return "Diskette nicht bereit";
+    case ErrorCode::PathFileAccessError: return "Pfad-/Datei-Zugriffsfehler";
     default: return "Nicht druckbarer Fehler";
   }
 }

@@ -374,7 +374,7 @@ void expectUnreadyDrive(const MenuFacts<P>& f) {
   for (const MenuStart& s : f.starts) {
     SCOPED_TRACE(s.target);
     ProgramRun<P> r;
-    r.term.failureError = static_cast<int>(frame::ErrorCode::DiskNotReady);
+    r.term.failureError = frame::ErrorCode::DiskNotReady;
     r.term.keys(f.lead).press(s.key);
     EXPECT_EQ(r.run().outcome, frame::ScriptedRun::Outcome::ScriptUsedUp);
     menuWithMessage(f, f.notReady, f.notReady.text).expectOn(r.screen());

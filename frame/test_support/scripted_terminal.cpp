@@ -38,7 +38,7 @@ void ScriptedTerminal::chainProgram(const ScreenModel&, std::string_view target)
   if (std::any_of(available.begin(), available.end(),
                   [&](const std::string& file) { return namesChainTarget(target, file); }))
     throw ProgramChained{name};
-  raise(static_cast<ErrorCode>(failureError));
+  raise(failureError);
 }
 
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/runtime_error.h"
 #include "frame/terminal.h"
 
 namespace frame {
@@ -44,8 +45,8 @@ class ScriptedTerminal : public Terminal {
   // The program files that exist (e.g. "FOLVAR"), matched to a chain's target by the
   // frame's rule.
   std::set<std::string> available;
-  // What to raise for a name that is not available (default FileNotFound).
-  int failureError = 53;
+  // What to raise for a name that is not available.
+  ErrorCode failureError = ErrorCode::FileNotFound;
 
   Key readKey(const ScreenModel& screen) override;
   void discardTypeAhead() override { discarded = true; }
