@@ -50,6 +50,7 @@ class CalcErrorHandler {
 // handler starts screen anew.
 template <class Body>
 void runArmed(Program& program, const CalcErrorMessage& message, Screen screen, Body&& body) {
+  // The armed handler captures this temporary: safe only because withHandler restores the one before first.
   CalcErrorHandler(program, "CalcErrorHandler", message, std::move(screen)).armedFor(std::forward<Body>(body));
 }
 
