@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "resonant_circuits/kapi3_ladders.h"
 
@@ -131,11 +133,12 @@ OptionFields OscillatorRange::rangeOption(char option) {
       return {{{fz, 10, 20, "Zwischenfrequenz fz in kHz:", 54, positiveUpTo(pow10(6))},
                {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(6))},
                {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(6))}}};
-    default:
+    case '8':
       return {{{fe2, 10, 20, "Frequenzbereich fe2    kHz:", 54, positiveUpTo(pow10(6))},
                {fo1, 13, 20, "Oszillatorfrequenz fo1 kHz:", 54, positiveUpTo(pow10(6))},
                {fo2, 16, 20, "Oszillatorfrequenz fo2 kHz:", 54, positiveUpTo(pow10(6))}}};
   }
+  throw std::logic_error(std::string("no oscillator-range option ") + option);
 }
 
 void OscillatorRange::oscillatorRangeScreen(char option) {
@@ -196,7 +199,7 @@ bool OscillatorRange::computeOption(char option) {
       lambda1 = pow10(4) * 30 / fe1;
       lambda2 = pow10(4) * 30 / fe2;
       return noneNegative({fe1, fe2, lambda1, lambda2});
-    default:
+    case '8':
       fz = fo2 - fe2;
       fe1 = fo1 - fz;
       if (fz == 0 || fe1 == 0) return false;
@@ -204,6 +207,7 @@ bool OscillatorRange::computeOption(char option) {
       lambda2 = pow10(4) * 30 / fe2;
       return noneNegative({fz, fe1, lambda1, lambda2});
   }
+  throw std::logic_error(std::string("no oscillator-range option ") + option);
 }
 
 void OscillatorRange::oscillatorRangeResultScreen() {
