@@ -222,7 +222,7 @@ class ProbeOnPty : public ::testing::Test {
       setenv("TERM", term, 1);
       setenv("LC_ALL", "C.UTF-8", 1);
       if (!seam_.empty()) setenv("PROBE_SEAM", seam_.c_str(), 1);
-      for (const auto& [name, value] : env_) setenv(name.c_str(), value.c_str(), 1);
+      for (const auto& [var, value] : env_) setenv(var.c_str(), value.c_str(), 1);
       std::string path = dir_ + "/probe";
       execl(path.c_str(), "probe", static_cast<char*>(nullptr));
       _exit(127);
@@ -431,9 +431,9 @@ TEST_P(KeysInAWindow, ReachTheStartedProgramInOrder) {
 INSTANTIATE_TEST_SUITE_P(Windows, KeysInAWindow,
                          ::testing::Values("probe:key-taken", "probe:chain-starting", "probe:chain-blocked",
                                            "next:set-up", "next:ready"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
+                         [](const ::testing::TestParamInfo<const char*>& test) {
                            std::string name;
-                           for (const char* c = info.param; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+                           for (const char* c = test.param; *c; ++c) name += std::isalnum(*c) ? *c : '_';
                            return name;
                          });
 
