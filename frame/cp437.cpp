@@ -1,6 +1,9 @@
 #include "frame/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 namespace frame {
 namespace {
@@ -24,17 +27,40 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     U'≡',    U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
+struct Mapping {
+  char32_t ch;
+  std::uint8_t code;
+};
+
 // Characters that look alike in German texts and should reach the code page anyway.
-int alias(char32_t ch) {
-  switch (ch) {
-    case U'μ': return 0xE6;  // Greek mu, typed by many keyboards for micro
-    case U'Ω': return 0xEA;  // ohm sign
-    case U'β': return 0xE1;  // beta looks like sharp s on the code page
-    case U'∑': return 0xE4;
-    case U'∈': return 0xEE;
-    default: return -1;
-  }
-}
+constexpr Mapping kAliases[] = {
+    {U'μ', 0xE6},  // Greek mu, typed by many keyboards for micro
+    {U'Ω', 0xEA},  // ohm sign
+    {U'β', 0xE1},  // beta looks like sharp s on the code page
+    {U'∑', 0xE4},
+    {U'∈', 0xEE},
+};
+
+// Every character above ASCII that reaches the code page, sorted for a binary
+// search: texts are converted at every write, a linear search showed in the
+// start-up time. Where two codes show the same character, the upper half's wins,
+// then the one of the control codes' glyphs, then an alias.
+constexpr auto kReverse = [] {
+  std::array<Mapping, 128 + 31 + std::size(kAliases)> table{};
+  std::size_t n = 0;
+  auto add = [&](char32_t ch, int code) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (table[i].ch == ch) return;
+    table[n++] = {ch, static_cast<std::uint8_t>(code)};
+  };
+  for (int code = 0x80; code < 256; ++code) add(kGlyphs[code], code);
+  for (int code = 1; code < 32; ++code) add(kGlyphs[code], code);
+  add(kGlyphs[0x7F], 0x7F);
+  for (const Mapping& a : kAliases) add(a.ch, a.code);
+  std::sort(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(n),
+            [](const Mapping& a, const Mapping& b) { return a.ch < b.ch; });
+  return std::pair{table, n};
+}();
 
 }  // namespace
 
@@ -42,12 +68,10 @@ char32_t cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 
 int unicodeToCp437(char32_t ch) {
   if (ch < 0x80) return static_cast<int>(ch);
-  for (int code = 0x80; code < 256; ++code)
-    if (kGlyphs[code] == ch) return code;
-  for (int code = 1; code < 32; ++code)
-    if (kGlyphs[code] == ch) return code;
-  if (ch == U'⌂') return 0x7F;
-  return alias(ch);
+  const auto& [table, size] = kReverse;
+  auto end = table.begin() + static_cast<std::ptrdiff_t>(size);
+  auto it = std::lower_bound(table.begin(), end, ch, [](const Mapping& a, char32_t c) { return a.ch < c; });
+  return it != end && it->ch == ch ? it->code : -1;
 }
 
 std::string toCp437(std::string_view utf8) {

@@ -122,6 +122,16 @@ TEST(Cp437, EveryCodeRoundTripsThroughUnicode) {
   EXPECT_EQ(toCp437("€"), "?");
 }
 
+TEST(Cp437, LookAlikesAndCharactersWithoutCode) {
+  struct Case {
+    char32_t ch;
+    int code;
+  };
+  for (const Case& c : {Case{U'μ', 0xE6}, Case{U'β', 0xE1}, Case{U'∑', 0xE4}, Case{U'∈', 0xEE},
+                        Case{U'€', -1}, Case{U'\u0080', -1}, Case{U'\uFFFF', -1}, Case{U'\U0001F600', -1}})
+    EXPECT_EQ(unicodeToCp437(c.ch), c.code) << "U+" << std::hex << static_cast<unsigned>(c.ch);
+}
+
 TEST(Keys, FindInStringAndKeySets) {
   EXPECT_EQ(findInString("JjNn", ""), 1);
   EXPECT_EQ(findInString("", "J"), 0);
