@@ -138,9 +138,11 @@ void reportError(const std::exception_ptr& failure) {
 }
 
 // Texts in the code page need a UTF-8 terminal; a locale left unset means plain
-// ASCII, which today's terminals are not.
+// ASCII, which today's terminals are not. Only the character type is taken from
+// the environment: the programs format their numbers themselves, and loading
+// the other categories slowed every start.
 void setUpLocale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   const char* codeset = nl_langinfo(CODESET);
   if (codeset != nullptr && std::strcmp(codeset, "ANSI_X3.4-1968") == 0)
     std::setlocale(LC_CTYPE, "C.UTF-8");
