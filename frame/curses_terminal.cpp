@@ -19,6 +19,7 @@
 
 #include "frame/chain_target.h"
 #include "frame/cp437.h"
+#include "frame/curses_whole_updates.h"
 #include "frame/key_decoder.h"
 #include "frame/runtime_error.h"
 #include "frame/terminal_seam.h"
@@ -271,6 +272,7 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
     }
     if (colorMode_ != ColorMode::None) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   }
+  sendUpdatesWhole(OutFd);
   const char* term = std::getenv("TERM");
   gReportKeys = term != nullptr && std::strncmp(term, "linux", 5) != 0;
   prepareResetSequence();
