@@ -257,19 +257,11 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   // is out; suspend() does it instead, after that output.
   def_shell_mode();
 
+  // The pairs are set up as cells first need them (drawCell): all of them at the
+  // start took longer than drawing a first screen.
   if (has_colors() && start_color() == OK) {
-    if (COLORS >= 16 && COLOR_PAIRS >= 129) {
-      colorMode_ = ColorMode::Sixteen;
-      for (int fg = 0; fg < 16; ++fg)
-        for (int bg = 0; bg < 8; ++bg)
-          init_pair(pairSixteen(fg, bg), static_cast<short>(cursesColor(fg) + (fg >= 8 ? 8 : 0)),
-                    cursesColor(bg));
-    } else if (COLOR_PAIRS >= 64) {
-      colorMode_ = ColorMode::Eight;
-      for (int fg = 0; fg < 8; ++fg)
-        for (int bg = 0; bg < 8; ++bg)
-          if (pairEight(fg, bg) != 0) init_pair(pairEight(fg, bg), cursesColor(fg), cursesColor(bg));
-    }
+    if (COLORS >= 16 && COLOR_PAIRS >= 129) colorMode_ = ColorMode::Sixteen;
+    else if (COLOR_PAIRS >= 64) colorMode_ = ColorMode::Eight;
     if (colorMode_ != ColorMode::None) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   }
   sendUpdatesWhole(OutFd);
@@ -350,20 +342,24 @@ void CursesTerminal::showNotice() {
 
 void CursesTerminal::drawCell(int row, int col, const Cell& cell) {
   attr_t attrs = cell.blink ? A_BLINK : A_NORMAL;
+  const int fg = cell.fg & 15, bg = cell.bg & 7;
   short pair = 0;
   switch (colorMode_) {
     case ColorMode::Sixteen:
-      pair = pairSixteen(cell.fg & 15, cell.bg & 7);
+      pair = pairSixteen(fg, bg);
+      if (!pairReady_[pair]) init_pair(pair, static_cast<short>(cursesColor(fg) + (fg >= 8 ? 8 : 0)), cursesColor(bg));
       break;
     case ColorMode::Eight:
-      pair = pairEight(cell.fg & 7, cell.bg & 7);
-      if (cell.fg >= 8) attrs |= A_BOLD;
+      pair = pairEight(fg & 7, bg);
+      if (pair != 0 && !pairReady_[pair]) init_pair(pair, cursesColor(fg), cursesColor(bg));
+      if (fg >= 8) attrs |= A_BOLD;
       break;
     case ColorMode::None:
-      if (cell.bg != 0) attrs |= A_REVERSE;
-      if (cell.fg >= 8) attrs |= A_BOLD;
+      if (bg != 0) attrs |= A_REVERSE;
+      if (fg >= 8) attrs |= A_BOLD;
       break;
   }
+  pairReady_[pair] = true;
   wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
   cchar_t cc{};
   setcchar(&cc, glyph, attrs, pair, nullptr);

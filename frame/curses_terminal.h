@@ -85,6 +85,8 @@ class CursesTerminal : public Terminal {
   bool loneEscRead_ = false;
 
   enum class ColorMode { None, Eight, Sixteen } colorMode_ = ColorMode::None;
+  // The colour pairs set up so far.
+  std::array<bool, 129> pairReady_{};
 };
 
 }  // namespace frame
