@@ -154,6 +154,70 @@ std::string keyFlagFaults(const std::string& out) {
   return faults;
 }
 
+// Write system calls the process has made so far.
+long writesOf(pid_t pid) {
+  std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+  std::string key;
+  long value = -1;
+  while (io >> key >> value)
+    if (key == "syscw:") return value;
+  return -1;
+}
+
+// A screen of many pieces, each row two texts far apart: dozens of cursor moves.
+[[noreturn]] void runScatteredScreen() {
+  setenv("TERM", "xterm-256color", 1);
+  std::setlocale(LC_ALL, "C.UTF-8");
+  int sig[2];
+  if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
+  {
+    CursesTerminal terminal(sig[0], "/nonexistent");
+    ScreenModel model;
+    for (int row = 1; row <= 24; ++row) {
+      model.setColors({row % 16, row % 8});
+      model.setCursorPosition(row, 3);
+      model.writeCp437("\xBA left");
+      model.setCursorPosition(row, 70);
+      model.writeCp437("right \xBA");
+    }
+    terminal.readKey(model);
+    terminal.restore();
+  }
+  _exit(0);
+}
+
+// Each write wakes the terminal: the first screen goes out whole, not a write for
+// every cursor move; and starting leaves the terminal's palette alone.
+TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(child, 0);
+  if (child == 0) runScatteredScreen();
+
+  std::string first = drain(master);
+  EXPECT_EQ(first.find("\x1b]104"), std::string::npos);
+  EXPECT_NE(first.find("right \u2551"), std::string::npos) << first;
+  long writes = writesOf(child);
+  EXPECT_GE(writes, 1);
+  EXPECT_LE(writes, 8) << "48 pieces on 24 rows";
+
+  ASSERT_EQ(write(master, "x", 1), 1);
+  drain(master);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  close(master);
+}
+
+std::size_t count(const std::string& s, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
+  return n;
+}
+
 // The screen modes of xterm that a program's output leaves switched on or off:
 // what is still on at the end of the output, empty when all is back.
 std::string modesLeftOn(const std::string& out) {
