@@ -212,6 +212,52 @@ TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
   close(master);
 }
 
+// A first screen in one colour, then a cell in a colour not used before.
+[[noreturn]] void runLaterColour() {
+  setenv("TERM", "xterm-256color", 1);
+  std::setlocale(LC_ALL, "C.UTF-8");
+  int sig[2];
+  if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
+  {
+    CursesTerminal terminal(sig[0], "/nonexistent");
+    ScreenModel model;
+    model.setCursorPosition(1, 1);
+    model.writeCp437("PLAIN");
+    terminal.readKey(model);
+    model.setColors({14, 1});  // yellow on blue
+    model.setCursorPosition(5, 5);
+    model.writeChar('Y');
+    terminal.readKey(model);
+    terminal.restore();
+  }
+  _exit(0);
+}
+
+TEST(CursesTerminalOnPty, AColourFirstUsedOnALaterScreenShowsInItsColours) {
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  int master = -1;
+  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
+  ASSERT_GE(child, 0);
+  if (child == 0) runLaterColour();
+
+  std::string first = drain(master);
+  EXPECT_NE(first.find("PLAIN"), std::string::npos) << first;
+  ASSERT_EQ(write(master, "x", 1), 1);
+  std::string second = drain(master);
+  EXPECT_NE(second.find("\x1b[93m"), std::string::npos) << second;  // bright yellow
+  EXPECT_NE(second.find("\x1b[44m"), std::string::npos) << second;  // blue
+  EXPECT_NE(second.find('Y'), std::string::npos) << second;
+
+  ASSERT_EQ(write(master, "z", 1), 1);
+  drain(master);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  close(master);
+}
+
 std::size_t count(const std::string& s, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
