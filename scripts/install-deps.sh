@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and testing the suite needs on Debian, and only what is
 # missing: compilers, CMake, ncursesw, GoogleTest, tmux for the terminal tests,
-# clang with its runtime for the fuzz targets. Uses sudo when not run as root.
+# clang with its runtime for the fuzz targets, python3 for the start-up benchmark.
+# Uses sudo when not run as root.
 set -euo pipefail
 
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux clang libclang-rt-dev)
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux clang libclang-rt-dev python3)
 
 missing=()
 for p in "${packages[@]}"; do
