@@ -80,11 +80,17 @@ void IdealTransformer::idealFormulaPage() {
 }
 
 void IdealTransformer::idealCaseMenu() {
-  static void (IdealTransformer::*const cases[])() = {&IdealTransformer::idealCase1, &IdealTransformer::idealCase2,
-                                                   &IdealTransformer::idealCase3, &IdealTransformer::idealCase4,
-                                                   &IdealTransformer::idealCase5, &IdealTransformer::idealCase6};
   runCaseMenu(con, kIdealCaseMenu, [this] { idealTransformerHeader(con); },
-              [this](int k) { (this->*cases[k - 1])(); });
+              [this](int k) {
+                switch (k) {
+                  case 1: idealCase1();
+                  case 2: idealCase2();
+                  case 3: idealCase3();
+                  case 4: idealCase4();
+                  case 5: idealCase5();
+                  case 6: idealCase6();
+                }
+              });
 }
 
 void IdealTransformer::idealCaseScreen(const Fields<float>& fields) {

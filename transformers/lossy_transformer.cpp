@@ -64,12 +64,18 @@ void LossyTransformer::lossyFormulaPage() {
 }
 
 void LossyTransformer::lossyCaseMenu() {
-  static void (LossyTransformer::*const cases[])() = {&LossyTransformer::lossyCase1, &LossyTransformer::lossyCase2,
-                                                   &LossyTransformer::lossyCase3, &LossyTransformer::lossyCase4,
-                                                   &LossyTransformer::lossyCase5, &LossyTransformer::lossyCase6};
   // The cursor stays as the formula page left it.
   runCaseMenu(con, kLossyCaseMenu, [this] { lossyTransformerHeader(con); },
-              [this](int k) { (this->*cases[k - 1])(); }, Cursor::Keep);
+              [this](int k) {
+                switch (k) {
+                  case 1: lossyCase1();
+                  case 2: lossyCase2();
+                  case 3: lossyCase3();
+                  case 4: lossyCase4();
+                  case 5: lossyCase5();
+                  case 6: lossyCase6();
+                }
+              }, Cursor::Keep);
 }
 
 void LossyTransformer::lossyCaseScreen(const Fields<float>& fields) {

@@ -181,6 +181,9 @@ long writesOf(pid_t pid) {
       model.writeCp437("right \xBA");
     }
     terminal.readKey(model);
+    // The writes so far, the first screen's, behind a mark of their own.
+    std::string writes = "\x1bP" + std::to_string(writesOf(getpid())) + "\x1b\\";
+    if (write(STDOUT_FILENO, writes.data(), writes.size()) != static_cast<ssize_t>(writes.size())) _exit(3);
     terminal.restore();
   }
   _exit(0);
@@ -197,15 +200,15 @@ TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
   ASSERT_GE(child, 0);
   if (child == 0) runScatteredScreen();
 
-  std::string first = drain(master);
+  PtyReader reader(master);
+  ASSERT_EQ(write(master, "x", 1), 1);
+  std::string first = reader.until("\x1bP");
   EXPECT_EQ(first.find("\x1b]104"), std::string::npos);
   EXPECT_NE(first.find("right \u2551"), std::string::npos) << first;
-  long writes = writesOf(child);
+  long writes = std::stol("0" + reader.until("\x1b\\"));
   EXPECT_GE(writes, 1);
   EXPECT_LE(writes, 8) << "48 pieces on 24 rows";
 
-  ASSERT_EQ(write(master, "x", 1), 1);
-  drain(master);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -218,16 +221,22 @@ TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
   std::setlocale(LC_ALL, "C.UTF-8");
   int sig[2];
   if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
+  auto mark = [](int step) {
+    std::string m = stepMark(step);
+    if (write(STDOUT_FILENO, m.data(), m.size()) != static_cast<ssize_t>(m.size())) _exit(3);
+  };
   {
     CursesTerminal terminal(sig[0], "/nonexistent");
     ScreenModel model;
     model.setCursorPosition(1, 1);
     model.writeCp437("PLAIN");
     terminal.readKey(model);
+    mark(1);
     model.setColors({14, 1});  // yellow on blue
     model.setCursorPosition(5, 5);
     model.writeChar('Y');
     terminal.readKey(model);
+    mark(2);
     terminal.restore();
   }
   _exit(0);
@@ -242,27 +251,22 @@ TEST(CursesTerminalOnPty, AColourFirstUsedOnALaterScreenShowsInItsColours) {
   ASSERT_GE(child, 0);
   if (child == 0) runLaterColour();
 
-  std::string first = drain(master);
-  EXPECT_NE(first.find("PLAIN"), std::string::npos) << first;
+  PtyReader reader(master);
   ASSERT_EQ(write(master, "x", 1), 1);
-  std::string second = drain(master);
+  std::string first = reader.until(stepMark(1));
+  EXPECT_NE(first.find("PLAIN"), std::string::npos) << first;
+  ASSERT_EQ(write(master, "y", 1), 1);
+  std::string second = reader.until(stepMark(2));
   EXPECT_NE(second.find("\x1b[93m"), std::string::npos) << second;  // bright yellow
   EXPECT_NE(second.find("\x1b[44m"), std::string::npos) << second;  // blue
   EXPECT_NE(second.find('Y'), std::string::npos) << second;
 
-  ASSERT_EQ(write(master, "z", 1), 1);
-  drain(master);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   close(master);
 }
 
-std::size_t count(const std::string& s, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = s.find(part); at != std::string::npos; at = s.find(part, at + 1)) ++n;
-  return n;
-}
 
 // The screen modes of xterm that a program's output leaves switched on or off:
 // what is still on at the end of the output, empty when all is back.
