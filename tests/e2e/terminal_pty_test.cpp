@@ -70,20 +70,51 @@ class PtyReader {
 // What ends the output of one step in the child: a string that curses never sends.
 std::string stepMark(int step) { return "\x1bP" + std::to_string(step) + "\x1b\\"; }
 
-// The child: one screen, then after each key one more change, as a program would.
-// Each key wait shows the screen before it reads the key; the mark behind the key
-// closes what that wait sent.
-[[noreturn]] void runChild() {
+// In the child: closes what the step sent.
+void mark(int step) {
+  std::string m = stepMark(step);
+  if (write(STDOUT_FILENO, m.data(), m.size()) != static_cast<ssize_t>(m.size())) _exit(3);
+}
+
+// In the child: the terminal and locale of the tests; the signal pipe's read end.
+int childSetUp() {
   setenv("TERM", "xterm-256color", 1);
   std::setlocale(LC_ALL, "C.UTF-8");
   int sig[2];
   if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
-  auto mark = [](int step) {
-    std::string m = stepMark(step);
-    if (write(STDOUT_FILENO, m.data(), m.size()) != static_cast<ssize_t>(m.size())) _exit(3);
-  };
+  return sig[0];
+}
+
+// A child on a pty of its own, 80 x 25, running body.
+struct ChildOnPty {
+  int master = -1;
+  pid_t pid = -1;
+};
+
+ChildOnPty forkOnPty(void (*body)()) {
+  winsize ws{};
+  ws.ws_row = 25;
+  ws.ws_col = 80;
+  ChildOnPty child;
+  child.pid = forkpty(&child.master, nullptr, nullptr, &ws);
+  if (child.pid == 0) body();
+  return child;
+}
+
+void expectCleanExit(const ChildOnPty& child) {
+  int status = 0;
+  ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  close(child.master);
+}
+
+// The child: one screen, then after each key one more change, as a program would.
+// Each key wait shows the screen before it reads the key; the mark behind the key
+// closes what that wait sent.
+[[noreturn]] void runChild() {
+  const int signalFd = childSetUp();
   {
-    CursesTerminal terminal(sig[0], "/nonexistent");
+    CursesTerminal terminal(signalFd, "/nonexistent");
     ScreenModel model;
     model.setCursorPosition(1, 1);
     model.writeCp437("HELLO \xC9\xCD\xBB");
@@ -101,32 +132,23 @@ std::string stepMark(int step) { return "\x1bP" + std::to_string(step) + "\x1b\\
 }
 
 TEST(CursesTerminalOnPty, SendsOnlyWhatChanged) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
-  ASSERT_GE(child, 0);
-  if (child == 0) runChild();
-
-  PtyReader reader(master);
-  ASSERT_EQ(write(master, "x", 1), 1);
+  const ChildOnPty child = forkOnPty(runChild);
+  ASSERT_GE(child.pid, 0);
+  PtyReader reader(child.master);
+  ASSERT_EQ(write(child.master, "x", 1), 1);
   std::string first = reader.until(stepMark(1));
   EXPECT_NE(first.find("HELLO \u2554\u2550\u2557"), std::string::npos) << first;
 
-  ASSERT_EQ(write(master, "y", 1), 1);
+  ASSERT_EQ(write(child.master, "y", 1), 1);
   std::string second = reader.until(stepMark(2));
   EXPECT_NE(second.find('Z'), std::string::npos) << second;
   EXPECT_LT(second.size(), 80u) << second;  // a whole screen is thousands
 
-  ASSERT_EQ(write(master, "z", 1), 1);
+  ASSERT_EQ(write(child.master, "z", 1), 1);
   std::string third = reader.until(stepMark(3));
   EXPECT_LT(third.size(), 8u) << third;
 
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  close(master);
+  expectCleanExit(child);
 }
 
 // The kitty key flags as a terminal keeps them, a stack for each screen: what
@@ -166,12 +188,9 @@ long writesOf(pid_t pid) {
 
 // A screen of many pieces, each row two texts far apart: dozens of cursor moves.
 [[noreturn]] void runScatteredScreen() {
-  setenv("TERM", "xterm-256color", 1);
-  std::setlocale(LC_ALL, "C.UTF-8");
-  int sig[2];
-  if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
+  const int signalFd = childSetUp();
   {
-    CursesTerminal terminal(sig[0], "/nonexistent");
+    CursesTerminal terminal(signalFd, "/nonexistent");
     ScreenModel model;
     for (int row = 1; row <= 24; ++row) {
       model.setColors({row % 16, row % 8});
@@ -192,16 +211,10 @@ long writesOf(pid_t pid) {
 // Each write wakes the terminal: the first screen goes out whole, not a write for
 // every cursor move; and starting leaves the terminal's palette alone.
 TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
-  ASSERT_GE(child, 0);
-  if (child == 0) runScatteredScreen();
-
-  PtyReader reader(master);
-  ASSERT_EQ(write(master, "x", 1), 1);
+  const ChildOnPty child = forkOnPty(runScatteredScreen);
+  ASSERT_GE(child.pid, 0);
+  PtyReader reader(child.master);
+  ASSERT_EQ(write(child.master, "x", 1), 1);
   std::string first = reader.until("\x1bP");
   EXPECT_EQ(first.find("\x1b]104"), std::string::npos);
   EXPECT_NE(first.find("right \u2551"), std::string::npos) << first;
@@ -209,24 +222,14 @@ TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
   EXPECT_GE(writes, 1);
   EXPECT_LE(writes, 8) << "48 pieces on 24 rows";
 
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  close(master);
+  expectCleanExit(child);
 }
 
 // A first screen in one colour, then a cell in a colour not used before.
 [[noreturn]] void runLaterColour() {
-  setenv("TERM", "xterm-256color", 1);
-  std::setlocale(LC_ALL, "C.UTF-8");
-  int sig[2];
-  if (pipe2(sig, O_NONBLOCK | O_CLOEXEC) != 0) _exit(2);
-  auto mark = [](int step) {
-    std::string m = stepMark(step);
-    if (write(STDOUT_FILENO, m.data(), m.size()) != static_cast<ssize_t>(m.size())) _exit(3);
-  };
+  const int signalFd = childSetUp();
   {
-    CursesTerminal terminal(sig[0], "/nonexistent");
+    CursesTerminal terminal(signalFd, "/nonexistent");
     ScreenModel model;
     model.setCursorPosition(1, 1);
     model.writeCp437("PLAIN");
@@ -243,28 +246,19 @@ TEST(CursesTerminalOnPty, SendsTheFirstScreenInAFewWrites) {
 }
 
 TEST(CursesTerminalOnPty, AColourFirstUsedOnALaterScreenShowsInItsColours) {
-  winsize ws{};
-  ws.ws_row = 25;
-  ws.ws_col = 80;
-  int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, &ws);
-  ASSERT_GE(child, 0);
-  if (child == 0) runLaterColour();
-
-  PtyReader reader(master);
-  ASSERT_EQ(write(master, "x", 1), 1);
+  const ChildOnPty child = forkOnPty(runLaterColour);
+  ASSERT_GE(child.pid, 0);
+  PtyReader reader(child.master);
+  ASSERT_EQ(write(child.master, "x", 1), 1);
   std::string first = reader.until(stepMark(1));
   EXPECT_NE(first.find("PLAIN"), std::string::npos) << first;
-  ASSERT_EQ(write(master, "y", 1), 1);
+  ASSERT_EQ(write(child.master, "y", 1), 1);
   std::string second = reader.until(stepMark(2));
   EXPECT_NE(second.find("\x1b[93m"), std::string::npos) << second;  // bright yellow
   EXPECT_NE(second.find("\x1b[44m"), std::string::npos) << second;  // blue
   EXPECT_NE(second.find('Y'), std::string::npos) << second;
 
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  close(master);
+  expectCleanExit(child);
 }
 
 
