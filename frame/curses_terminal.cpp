@@ -257,7 +257,7 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
   // is out; suspend() does it instead, after that output.
   def_shell_mode();
 
-  // The pairs are set up as cells first need them (drawCell): all of them at the
+  // The pairs are set up as cells first need them (drawRun): all of them at the
   // start took longer than drawing a first screen.
   if (has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS >= 129) colorMode_ = ColorMode::Sixteen;
@@ -274,7 +274,6 @@ CursesTerminal::CursesTerminal(int signalFd, std::string programDir)
     gKeysPushed = handover->reportKeys;
   }
   checkSize();
-  enterScreen();
 }
 
 CursesTerminal::~CursesTerminal() { restore(); }
@@ -283,8 +282,9 @@ const sigset_t* CursesTerminal::handedOverMask() const {
   return handedOverMask_ ? &*handedOverMask_ : nullptr;
 }
 
-// Curses enters the alternate screen with its first output; the key reports follow.
-void CursesTerminal::enterScreen() {
+// Curses enters the alternate screen with its first output after a start or a
+// resume; the key reports follow it there.
+void CursesTerminal::refreshScreen() {
   wrefresh(stdscr);
   pushKeyReports();
 }
@@ -315,7 +315,6 @@ void CursesTerminal::resume() {
   reset_prog_mode();
   gActive = 1;
   checkSize();
-  enterScreen();
 }
 
 void CursesTerminal::checkSize() {
@@ -337,34 +336,37 @@ void CursesTerminal::showNotice() {
   int len = static_cast<int>(sizeof notice / sizeof notice[0]) - 1;
   mvaddnwstr(0, 0, notice, len < COLS ? len : COLS);
   curs_set(0);
-  wrefresh(stdscr);
+  refreshScreen();
 }
 
-void CursesTerminal::drawCell(int row, int col, const Cell& cell) {
-  attr_t attrs = cell.blink ? A_BLINK : A_NORMAL;
-  const int fg = cell.fg & 15, bg = cell.bg & 7;
-  short pair = 0;
-  switch (colorMode_) {
-    case ColorMode::Sixteen:
-      pair = pairSixteen(fg, bg);
-      if (!pairReady_[pair]) init_pair(pair, static_cast<short>(cursesColor(fg) + (fg >= 8 ? 8 : 0)), cursesColor(bg));
-      break;
-    case ColorMode::Eight:
-      pair = pairEight(fg & 7, bg);
-      if (pair != 0 && !pairReady_[pair]) init_pair(pair, cursesColor(fg), cursesColor(bg));
-      if (fg >= 8) attrs |= A_BOLD;
-      break;
-    case ColorMode::None:
-      if (bg != 0) attrs |= A_REVERSE;
-      if (fg >= 8) attrs |= A_BOLD;
-      break;
+void CursesTerminal::drawRun(int row, int first, const Cell* cells, int length) {
+  std::array<cchar_t, ScreenModel::Cols> run;
+  for (int i = 0; i < length; ++i) {
+    const Cell& cell = cells[i];
+    attr_t attrs = cell.blink ? A_BLINK : A_NORMAL;
+    const int fg = cell.fg & 15, bg = cell.bg & 7;
+    short pair = 0;
+    switch (colorMode_) {
+      case ColorMode::Sixteen:
+        pair = pairSixteen(fg, bg);
+        if (!pairReady_[pair]) init_pair(pair, static_cast<short>(cursesColor(fg) + (fg >= 8 ? 8 : 0)), cursesColor(bg));
+        break;
+      case ColorMode::Eight:
+        pair = pairEight(fg & 7, bg);
+        if (pair != 0 && !pairReady_[pair]) init_pair(pair, cursesColor(fg), cursesColor(bg));
+        if (fg >= 8) attrs |= A_BOLD;
+        break;
+      case ColorMode::None:
+        if (bg != 0) attrs |= A_REVERSE;
+        if (fg >= 8) attrs |= A_BOLD;
+        break;
+    }
+    pairReady_[pair] = true;
+    wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
+    run[static_cast<std::size_t>(i)] = cchar_t{};
+    setcchar(&run[static_cast<std::size_t>(i)], glyph, attrs, pair, nullptr);
   }
-  pairReady_[pair] = true;
-  wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-  cchar_t cc{};
-  setcchar(&cc, glyph, attrs, pair, nullptr);
-  // The bottom right cell cannot move the cursor on; curses keeps the glyph all the same.
-  mvwadd_wch(stdscr, row - 1, col - 1, &cc);
+  mvwadd_wchnstr(stdscr, row - 1, first - 1, run.data(), length);
 }
 
 void CursesTerminal::applyCursor(const ScreenModel& screen) {
@@ -387,17 +389,31 @@ void CursesTerminal::show(const ScreenModel& screen) {
   bool small = rows < ScreenModel::Rows || cols < ScreenModel::Cols;
   if (rows != LINES || cols != COLS || small != tooSmall_) checkSize();
   if (tooSmall_) return;
-  for (int r = 1; r <= ScreenModel::Rows; ++r)
-    for (int c = 1; c <= ScreenModel::Cols; ++c) {
-      const Cell& cell = screen.at(r, c);
-      Cell& was = drawn_[static_cast<std::size_t>((r - 1) * ScreenModel::Cols + (c - 1))];
-      if (drawnValid_ && was == cell) continue;
-      drawCell(r, c, cell);
-      was = cell;
+  // Each run of changed cells of a row is drawn at once.
+  std::array<Cell, ScreenModel::Cols> run;
+  for (int r = 1; r <= ScreenModel::Rows; ++r) {
+    int first = 0, length = 0;
+    for (int c = 1; c <= ScreenModel::Cols + 1; ++c) {
+      bool changed = false;
+      if (c <= ScreenModel::Cols) {
+        const Cell& cell = screen.at(r, c);
+        Cell& was = drawn_[static_cast<std::size_t>((r - 1) * ScreenModel::Cols + (c - 1))];
+        changed = !drawnValid_ || !(was == cell);
+        if (changed) {
+          if (length == 0) first = c;
+          run[static_cast<std::size_t>(length++)] = cell;
+          was = cell;
+        }
+      }
+      if (!changed && length > 0) {
+        drawRun(r, first, run.data(), length);
+        length = 0;
+      }
     }
+  }
   drawnValid_ = true;
   applyCursor(screen);
-  wrefresh(stdscr);
+  refreshScreen();
 }
 
 // Handles what the signal handlers queued: a resize redraws, a stop hands the

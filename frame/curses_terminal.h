@@ -55,7 +55,7 @@ class CursesTerminal : public Terminal {
 
   void suspend();
   void resume();
-  void enterScreen();
+  void refreshScreen();
   static void stopAsByDefault();
   void checkSize();
   void showNotice();
@@ -64,7 +64,10 @@ class CursesTerminal : public Terminal {
   void endIfSignalled();
   Key nextKey(const ScreenModel& screen);
   bool readInput(int timeoutMs);
-  void drawCell(int row, int col, const Cell& cell);
+  // Writes cells of one row from column first on, in one go: cell by cell took a
+  // good part of a first screen's time. Curses moves no cursor for a run, so the
+  // bottom right cell is written like any other.
+  void drawRun(int row, int first, const Cell* cells, int length);
   void applyCursor(const ScreenModel& screen);
 
   int signalFd_;
