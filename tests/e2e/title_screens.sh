@@ -24,6 +24,7 @@ for part in 1 2 3 4 5 6 7 8; do
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "KAPI_$part: the title screen differs"
   fi
-  tmux_cmd kill-session -t "$TMUX_LIB_SESSION"
+  # Each program keeps its session until the server ends: killing the last one
+  # makes the server exit while the next session may already be connecting.
 done
 echo "title screens passed"
