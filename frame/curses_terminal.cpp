@@ -390,27 +390,19 @@ void CursesTerminal::show(const ScreenModel& screen) {
   if (rows != LINES || cols != COLS || small != tooSmall_) checkSize();
   if (tooSmall_) return;
   // Each run of changed cells of a row is drawn at once.
-  std::array<Cell, ScreenModel::Cols> run;
-  for (int r = 1; r <= ScreenModel::Rows; ++r) {
-    int first = 0, length = 0;
-    for (int c = 1; c <= ScreenModel::Cols + 1; ++c) {
-      bool changed = false;
-      if (c <= ScreenModel::Cols) {
-        const Cell& cell = screen.at(r, c);
-        Cell& was = drawn_[static_cast<std::size_t>((r - 1) * ScreenModel::Cols + (c - 1))];
-        changed = !drawnValid_ || !(was == cell);
-        if (changed) {
-          if (length == 0) first = c;
-          run[static_cast<std::size_t>(length++)] = cell;
-          was = cell;
-        }
-      }
-      if (!changed && length > 0) {
-        drawRun(r, first, run.data(), length);
-        length = 0;
-      }
+  auto takeChange = [&](int r, int c) {
+    const Cell& cell = screen.at(r, c);
+    Cell& was = drawn_[static_cast<std::size_t>((r - 1) * ScreenModel::Cols + (c - 1))];
+    if (drawnValid_ && was == cell) return false;
+    was = cell;
+    return true;
+  };
+  for (int r = 1; r <= ScreenModel::Rows; ++r)
+    for (int c = 1; c <= ScreenModel::Cols; ++c) {
+      const int first = c;
+      while (c <= ScreenModel::Cols && takeChange(r, c)) ++c;
+      if (c > first) drawRun(r, first, &screen.at(r, first), c - first);
     }
-  }
   drawnValid_ = true;
   applyCursor(screen);
   refreshScreen();

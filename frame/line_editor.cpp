@@ -235,8 +235,7 @@ EnteredLine enterLine(TextConsole& con, std::string_view promptUtf8) {
   int start = cellOf(s.row(), s.writeColumn());
   for (;;) {
     int lineStart = putText(s, start, prompt);
-    if (lineStart < ProgramCells && s.entryStartsAt(rowOfCell(lineStart), colOfCell(lineStart)))
-      s.blankEntry(s.entryAt(rowOfCell(lineStart), colOfCell(lineStart)));
+    if (lineStart < ProgramCells) s.blankEntryStartingAt(rowOfCell(lineStart), colOfCell(lineStart));
     LineEditor editor(con, lineStart);
     std::string line = editor.run();
     int end = lineStart + static_cast<int>(line.size());

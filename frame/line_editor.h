@@ -17,9 +17,10 @@ inline constexpr int InsertCursorFirst = 0, InsertCursorLast = 7;
 
 // Writes the prompt (UTF-8) at the write position, edits one line behind it and
 // returns its item as code page 437 bytes. An entry typed earlier at the same place
-// is blanked first, so a field asked again shows only what is typed now. A line that holds more than one item
-// (a decimal comma, text behind a closing quote) is answered with "Korrigieren Sie
-// die Eingabe" and typed again lower down; the screen never scrolls for it.
+// is blanked first, so a field asked again shows only what is typed now. A line
+// that holds more than one item (a decimal comma, text behind a closing quote) is
+// answered with "Korrigieren Sie die Eingabe" and typed again lower down; the
+// screen never scrolls for it.
 // Afterwards the write position is at column 1 of the row below the line (row 24
 // when the line ended on row 24). Ctrl+C ends the program.
 std::string readInputLine(TextConsole& con, std::string_view promptUtf8 = {});

@@ -1,6 +1,7 @@
 #include "frame/screen_model.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frame/cp437.h"
 
@@ -58,18 +59,17 @@ void ScreenModel::writeChar(std::uint8_t ch) {
   ++col_;
 }
 
-int ScreenModel::markEntry(int row, int col, int length) {
-  if (length <= 0) return 0;
+void ScreenModel::markEntry(int row, int col, int length) {
+  if (length <= 0) return;
   const int entry = ++lastEntry_;
   const int first = index(row, col);
   const int end = std::min(first + length, index(24, Cols) + 1);
   for (int i = first; i < end; ++i) entries_[i] = entry;
-  return entry;
 }
 
-bool ScreenModel::entryStartsAt(int row, int col) const {
+void ScreenModel::blankEntryStartingAt(int row, int col) {
   const int i = index(row, col);
-  return entries_[i] != 0 && (i == 0 || entries_[i - 1] != entries_[i]);
+  if (i == 0 || entries_[i - 1] != entries_[i]) blankEntry(entries_[i]);
 }
 
 void ScreenModel::blankEntry(int entry) {
@@ -79,6 +79,17 @@ void ScreenModel::blankEntry(int entry) {
     cells_[i].ch = ' ';
     entries_[i] = 0;
   }
+}
+
+void ScreenModel::writeOverEntries(std::string_view cp437) {
+  // Past column 80 the write position is already the next row's first cell.
+  const int first = index(row_, col_);
+  const int end = std::min(first + static_cast<int>(cp437.size()), index(24, Cols) + 1);
+  std::vector<int> covered;
+  for (int i = first; i < end; ++i)
+    if (entries_[i] != 0 && (covered.empty() || covered.back() != entries_[i])) covered.push_back(entries_[i]);
+  writeCp437(cp437);
+  for (int entry : covered) blankEntry(entry);
 }
 
 void ScreenModel::writeCp437(std::string_view text) {

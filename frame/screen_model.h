@@ -77,19 +77,20 @@ class ScreenModel {
 
   // Typed entries: the line editor marks the cells of a line it took, and any later
   // write into a cell takes that cell's mark away, so a mark always means the
-  // character typed there still stands. 0 means no entry.
-  int markEntry(int row, int col, int length);
-  int entryAt(int row, int col) const { return entries_[index(row, col)]; }
-  // Whether an entry begins at the cell (rather than running through it).
-  bool entryStartsAt(int row, int col) const;
-  // Every cell still marked with the entry becomes a blank in its own colours.
-  void blankEntry(int entry);
+  // character typed there still stands. A blanked entry's cells keep their colours.
+  void markEntry(int row, int col, int length);
+  // The entry that begins at the cell (not one that runs through it) is blanked.
+  void blankEntryStartingAt(int row, int col);
+  // writeCp437 for a value: an entry it covers in part is blanked in the cells it
+  // leaves, so the row never reads as another number.
+  void writeOverEntries(std::string_view cp437);
 
  private:
   static int index(int row, int col) { return (row - 1) * Cols + (col - 1); }
   void scrollUp();
+  void blankEntry(int entry);
   std::array<Cell, Rows * Cols> cells_{};
-  std::array<int, Rows * Cols> entries_{};
+  std::array<int, Rows * Cols> entries_{};  // 0: no entry
   int lastEntry_ = 0;
   ColorPair colors_ = NormalText;
   int row_ = 1;

@@ -38,7 +38,7 @@ class TextConsole {
   void writeCodes(std::string_view cp437) { screen_.writeCp437(cp437); }
   // A value (cp437) written where an entry was typed blanks the rest of that entry,
   // so the row never reads as another number.
-  void writeValue(std::string_view cp437);
+  void writeValue(std::string_view cp437) { screen_.writeOverEntries(cp437); }
   void lineEnd() { screen_.lineEnd(); }
   void tabTo(int col) { screen_.tabTo(col); }
   // SetCursorPosition then WriteText, the most common pair.
